@@ -1,0 +1,77 @@
+// Statement execution: keyword recognition and dispatch, parameter splitting, the diagnostic
+// TEST statements.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct TForm1;
+
+// How a keyword entry matches a line.
+enum class TKeyword_Form : uint8_t {
+    Whole,   // the whole line equals the keyword
+    Prefix,  // the line starts with the keyword and one blank, and has more after it
+};
+
+// What runs before the handler.
+enum class TPrelude : uint8_t {
+    None,      // the handler reads the line itself
+    End,       // the statement ends here (comments, DATA)
+    P1,        // P1 := the line as written after its first blank, trimmed
+    P1_Upper,  // the same, upper-cased
+    Split2, Split3, Split4, Split5,
+    For,       // the FOR header split
+    If,        // the IF decision (block or one-line)
+};
+
+using THandler = void (*)(TForm1& F);
+
+// One row of the keyword table (ORDER KEYWORDS).
+struct TKeyword {
+    const char* Text;     // keyword without a trailing blank, upper case
+    TKeyword_Form Form;
+    TPrelude Prelude;
+    THandler Handler;     // nullptr: recognised, does nothing
+};
+
+// Command codes with a fixed meaning; all others are 1000 * length + ordinal.
+constexpr int32_t Code_Block_If = 2001;
+constexpr int32_t Code_One_Line_If = 2002;
+constexpr int32_t Code_Dll_Command = 99999;
+
+// --- Keyword table ---------------------------------------------------------------------
+// The whole table in its recognition order (decreasing entry length, whole before prefix).
+const TKeyword* Keyword_Table(int32_t& Count);
+// Finds the entry matching an upper-cased line; nullptr when none. Sets Code to its code.
+const TKeyword* Recognise_Keyword(const std::string& Upper_Line, int32_t& Code);
+// Handler for keywords whose statements are not built yet: error 32.
+void Execute_Not_Built(TForm1& F);
+
+// --- Dispatch --------------------------------------------------------------------------
+// Executes F.Current_Text (one prepared line): recognition, prelude, handler, or the
+// no-keyword forms (assignment, label line, SUB call, FNC call, DLL command, error 32).
+void Analyse_Ligne_Du_Source(TForm1& F);
+
+// --- Parameter splitting ---------------------------------------------------------------
+// Characters of Text from 1-based position P to the end.
+std::string Extract_Right_From(const std::string& Text, size_t P);
+// Cut Text into N = 2..6 parts at commas outside parentheses (quotes not considered) into
+// P1..PN; Param_Error when there are too few parts.
+void Separe_Expression(TForm1& F, const std::string& Text, int N);
+// 1-based position of the first comma outside quotes and parentheses, 0 when none.
+size_t Position_Virgule_Entre_Parametres(const std::string& Text);
+// Item before the first comma outside quotes (parentheses not considered).
+std::string Extrait_Gauche_READ(const std::string& Text);
+// Cuts the next DIM item (parenthesis flag, not depth); false when the list is empty.
+bool Extrait_Gauche_DIM(std::string& List, std::string& Item);
+// Cuts the next PRINT item; 1 at a comma, 2 at a semicolon, 0 when no separator.
+int Extrait_Gauche_PRINT(std::string& List, std::string& Item);
+// Trims blanks and control characters at both ends.
+std::string Trim(const std::string& Text);
+std::string Trim_Left(const std::string& Text);
+std::string Upper_Case(const std::string& Text);
+
+// --- Diagnostic statements -------------------------------------------------------------
+void Execute_Testiii(TForm1& F);  // 29
+void Execute_Testrrr(TForm1& F);  // 29
+void Execute_Testsss(TForm1& F);  // 52

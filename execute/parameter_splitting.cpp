@@ -1,0 +1,141 @@
+// Cutting parameter texts: the Separe_Expression family for statement preludes and the list
+// cutters of READ, DIM and PRINT. Their quote and parenthesis rules differ on purpose.
+#include "execute/execute.h"
+
+#include "host/form1.h"
+
+namespace {
+
+bool Is_Trim_Character(unsigned char C) { return C <= ' '; }
+
+// 0-based position of the first comma at parenthesis depth 0 (quotes not considered).
+size_t First_Cutting_Comma(const std::string& Text)
+{
+    int Depth = 0;
+    for (size_t I = 0; I < Text.size(); ++I) {
+        char C = Text[I];
+        if (C == '(') ++Depth;
+        else if (C == ')') --Depth;
+        else if (C == ',' && Depth == 0) return I;
+    }
+    return std::string::npos;
+}
+
+}  // namespace
+
+std::string Trim(const std::string& Text)
+{
+    size_t B = 0, E = Text.size();
+    while (B < E && Is_Trim_Character(static_cast<unsigned char>(Text[B]))) ++B;
+    while (E > B && Is_Trim_Character(static_cast<unsigned char>(Text[E - 1]))) --E;
+    return Text.substr(B, E - B);
+}
+
+std::string Trim_Left(const std::string& Text)
+{
+    size_t B = 0;
+    while (B < Text.size() && Is_Trim_Character(static_cast<unsigned char>(Text[B]))) ++B;
+    return Text.substr(B);
+}
+
+std::string Upper_Case(const std::string& Text)
+{
+    std::string U = Text;
+    for (char& C : U)
+        if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
+    return U;
+}
+
+std::string Extract_Right_From(const std::string& Text, size_t P)
+{
+    if (P < 1 || P > Text.size()) return std::string();
+    return Text.substr(P - 1);
+}
+
+void Separe_Expression(TForm1& F, const std::string& Text, int N)
+{
+    // The first parameter is cut here, the rest recursively; the last field keeps the whole
+    // remainder, so surplus parameters are only caught when that field is evaluated.
+    size_t Cut = First_Cutting_Comma(Text);
+    if (Cut == std::string::npos) {
+        F.Param_Error = true;
+        return;
+    }
+    std::string First = Text.substr(0, Cut);
+    std::string Rest = Text.substr(Cut + 1);
+    if (N == 2) {
+        F.P[1] = First;
+        F.P[2] = Rest;
+        return;
+    }
+    Separe_Expression(F, Rest, N - 1);
+    if (F.Param_Error) return;
+    for (int I = N; I >= 2; --I) F.P[I] = F.P[I - 1];
+    F.P[1] = First;
+}
+
+size_t Position_Virgule_Entre_Parametres(const std::string& Text)
+{
+    int Depth = 0;
+    bool Outside = true;
+    for (size_t I = 0; I < Text.size(); ++I) {
+        char C = Text[I];
+        if (C == ',' && Depth == 0 && Outside) return I + 1;
+        if (C == '(') ++Depth;
+        else if (C == ')') --Depth;  // parentheses count even inside quotes
+        else if (C == '"') Outside = !Outside;
+    }
+    return 0;
+}
+
+std::string Extrait_Gauche_READ(const std::string& Text)
+{
+    bool Inside = false;
+    for (size_t I = 0; I < Text.size(); ++I) {
+        if (Text[I] == '"') Inside = !Inside;
+        else if (Text[I] == ',' && !Inside) return Text.substr(0, I);
+    }
+    return Text;
+}
+
+bool Extrait_Gauche_DIM(std::string& List, std::string& Item)
+{
+    if (List.empty()) return false;
+    List = Trim(List);
+    bool In_Parentheses = false;  // a flag, not a depth: A(B(1),2) cuts wrongly by design
+    for (size_t I = 0; I < List.size(); ++I) {
+        char C = List[I];
+        if (C == '(') In_Parentheses = true;
+        else if (C == ')') In_Parentheses = false;
+        else if (C == ',' && !In_Parentheses) {
+            Item = Trim(List.substr(0, I));
+            List = Trim(List.substr(I + 1));
+            return true;
+        }
+    }
+    Item = List;
+    List.clear();
+    return true;
+}
+
+int Extrait_Gauche_PRINT(std::string& List, std::string& Item)
+{
+    int Depth = 0;
+    bool Inside = false;
+    for (size_t I = 0; I < List.size(); ++I) {
+        char C = List[I];
+        if (C == '"') {
+            Inside = !Inside;
+        } else if (!Inside) {
+            if (C == '(') ++Depth;
+            else if (C == ')') --Depth;
+            else if (Depth == 0 && (C == ',' || C == ';')) {
+                Item = List.substr(0, I);
+                List = List.substr(I + 1);
+                return C == ',' ? 1 : 2;
+            }
+        }
+    }
+    Item = List;
+    return 0;
+}

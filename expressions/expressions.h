@@ -1,0 +1,82 @@
+// Expressions: tokenizer, reduction passes, number format and the evaluation entry points.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct TForm1;
+
+// Raised by the number readers for a text they reject. It leaves the evaluator and the
+// statement, and the run loop hands it to the handler of unhandled exceptions: the
+// language defines these failures as such.
+struct EConversion_Error {
+    std::string Message;
+};
+
+// A numeric function of the F family: reads the argument tokens of its pattern and writes
+// the result token. Returns false with Expression_Error set on failure.
+using TFunction_Handler = bool (*)(TForm1& F, const std::vector<std::string>& Args,
+                                   std::string& Result);
+
+// One row of the function table: the family of its name (F numeric, W string), the name,
+// the argument letters it serves (e.g. "N", "NN", "TN"), the letter of its result and its
+// handler. The function library fills the table.
+struct TFunction_Entry {
+    char Family;
+    const char* Name;
+    const char* Pattern;
+    char Result;
+    TFunction_Handler Handler;
+};
+
+// --- Number format ---------------------------------------------------------------------
+// General format, 15 significant digits, the current decimal separator; INF, -INF, NAN.
+std::string Format_Number(const TForm1& F, long double Value);
+// The number reader: blanks, sign, digits with at most one current separator, exponent.
+// Throws EConversion_Error when the text is not a number.
+long double Read_Number(const TForm1& F, const std::string& Text);
+// The same without throwing; false when the text is not a number.
+bool Try_Read_Number(const TForm1& F, const std::string& Text, long double& Value);
+// The strict integer reader: optional sign, decimal digits or "$"/"0x" hexadecimal, 32-bit
+// range. Throws EConversion_Error otherwise.
+int32_t Read_Strict_Integer(const std::string& Text);
+// Rewrites the first decimal mark of a number token to the current separator.
+void Localize_Number(const TForm1& F, std::string& Token);
+
+// --- Tokenizer -------------------------------------------------------------------------
+// Scans Text into Token_List / Type_String and runs the substitution steps; on a bad
+// character raises Expression_Error with "Sequence error, bad character".
+void Tokenize_Expression(TForm1& F, const std::string& Text);
+void Substitute_Addresses(TForm1& F);
+void Substitute_Variables(TForm1& F);
+// Letter F for numeric functions, W for string functions, V otherwise (name upper-cased).
+char Classify_Name(TForm1& F, const std::string& Upper_Name);
+// True when Upper_Name is a built-in or declared function name.
+bool Is_Function_Name(TForm1& F, const std::string& Upper_Name);
+
+// --- Reduction -------------------------------------------------------------------------
+void Numeric_Passes(TForm1& F);
+void Logical_Passes(TForm1& F);
+// Replaces Count tokens at Position (0-based) by one token with its letter.
+void Replace_Tokens(TForm1& F, size_t Position, size_t Count, const std::string& Token, char Letter);
+// Sets Expression_Error with the English or French message.
+void Set_Expression_Error(TForm1& F, const char* English, const char* French);
+
+// --- Function table (filled by the function library) -----------------------------------
+// Every function handler of the library.
+const std::vector<TFunction_Entry>& Function_Table();
+// The handler of Name (upper case) for Family and argument letters; nullptr when none.
+const TFunction_Entry* Find_Function(char Family, const std::string& Name, const std::string& Pattern);
+
+// --- Entry points ----------------------------------------------------------------------
+// Each clears Expression_Error; the caller tests it and reports its own error number.
+double Evaluate_Numeric(TForm1& F, const std::string& Text);
+std::string Evaluate_String(TForm1& F, const std::string& Text);
+bool Evaluate_Logical(TForm1& F, const std::string& Text);
+
+// --- Statements ------------------------------------------------------------------------
+void Execute_Separator_Is_Point(TForm1& F);
+void Execute_Separator_Is_Comma(TForm1& F);
+void Execute_Degrees(TForm1& F);
+void Execute_Radians(TForm1& F);

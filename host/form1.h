@@ -1,0 +1,88 @@
+// TForm1: the one owner of all interpreter state. Procedures of every folder take it as
+// their first parameter; the single instance is created by the program's main.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "events/events.h"
+#include "host/host_platform.h"
+#include "objects/objects.h"
+#include "prepare/prepare.h"
+#include "textio/textio.h"
+#include "values/values.h"
+
+// Line index past any program: TERMINATE and CHAIN end Run_Lines with it.
+constexpr int32_t Line_Past_End = 9999999;
+
+struct TForm1 {
+    THost_Platform* Platform = nullptr;  // window, dialogs, clock, editor link
+
+    // --- Program text and the run position ---
+    std::vector<std::string> Source_Lines;   // program text as received, one entry per line
+    std::vector<std::string> Program_Lines;  // prepared statements, trimmed, never empty
+    std::vector<std::string> Line_Numbers;   // parallel: 1-based source line number as text
+    int32_t Current_Line = 0;   // index of the line being executed (jumps store index - 1)
+    int32_t Last_Line = -1;     // Program_Lines count - 1 during a run
+    std::string Current_Text;   // line being executed; upper-cased by the dispatcher
+    std::string Written_Line;   // the same line with its letter case, for literals
+    int32_t Command_Code = 0;   // code of the recognised keyword
+    std::string P[7];           // parameter texts P1..P6 in P[1]..P[6]; P[0] unused
+    bool Param_Error = false;   // a split prelude found too few parts
+    size_t Then_Position = 0;   // one-line IF: 1-based position of " THEN " in the line
+    bool Re_Execute = false;    // run Current_Text once more on the same line
+
+    // --- Host flags ---
+    bool Embedded_Program = false;     // program came from the interpreter's own file
+    bool Run_Requested = false;        // the next Timer1 tick starts Run_Program
+    bool Source_Received = false;      // a run of an editor's text is in progress
+    bool Terminate_Requested = false;  // TERMINATE: close when Run_Lines returns
+    bool Editor_Mode = false;          // an editor link was asked for (errors go there)
+    bool Exception_Seen = false;       // a run was abandoned by an unhandled exception
+    std::vector<std::string> Params;   // the program's command-line parameters
+    std::string Message_Text;          // text held by the message and input functions
+
+    // --- Preparation ---
+    bool Split_Pending = false;   // Split_Statement cut the text
+    std::string Split_Remainder;  // the text after the cut
+
+    // --- Errors and trace ---
+    uint8_t Error_Language = 1;        // 1 English, 2 French; survives runs
+    bool Error_Flag = false;           // stop flag of Run_Lines
+    bool Expression_Error = false;     // the last evaluation failed
+    std::string Expression_Error_Text; // detail of the last failure; cleared at run start only
+    std::string Error_Message;         // text of the last error (ERROR_TYPE$)
+    int32_t Error_Number = 0;          // number of the last trapped error (ERROR_NUMBER)
+    std::string Error_Line_Text;       // source line of the last trapped error, "-1" structure
+    bool Error_Trap_On = false;        // ON_ERROR_GOTO active
+    int32_t Error_Trap_Line = 0;       // program line index of the trap label
+    bool Trace_On = false;             // TRACE is active and Trace_File is open
+    std::FILE* Trace_File = nullptr;   // the trace output
+
+    // --- Labels ---
+    std::vector<Tableau_Labels> Label_Table;  // entries 1 .. Label_Count - 1 in use
+    int32_t Label_Count = 1;                  // index of the next free entry
+    int32_t Label_Capacity = 40;              // grows by the table rule
+
+    // --- Values ---
+    TVariable_Table Variables;
+    bool Sub_Active = false;        // a SUB call is running: its locals are visible
+    std::string Active_Sub_Name;
+    bool Fnc_Active = false;        // an FNC call is running
+    std::string Active_Fnc_Name;
+
+    // --- Expressions ---
+    std::vector<std::string> Token_List;  // tokens of the expression being reduced
+    std::string Type_String;              // one type letter per token
+    bool Pass_Changed = false;            // a pass rewrote something in this cycle
+    char Decimal_Separator = '.';         // "." or ","; survives runs
+    bool Point_Accepted = true;           // start-up probe: the reader accepts "0.5"
+    bool Degrees = false;                 // trigonometry in degrees (radians at run start)
+
+    // --- Other subsystems ---
+    TPrint_State Print;
+    TObject_State Objects;
+    TEvent_State Events;
+};

@@ -1,0 +1,165 @@
+// The run sequence: start-up of the state, source intake, Run_Program with its reset of
+// every table, and the main loop Run_Lines.
+#include "host/host.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <exception>
+
+#include "errors/errors.h"
+#include "execute/execute.h"
+#include "expressions/expressions.h"
+#include "host/form1.h"
+#include "prepare/prepare.h"
+#include "values/values.h"
+
+namespace {
+
+// Fresh tables with their initial capacities.
+void Dimensionne_Tableaux_Dynamiques(TForm1& F)
+{
+    Reset_Variables(F);
+    Reset_Labels(F);
+}
+
+}  // namespace
+
+void Form_Create(TForm1& F)
+{
+    F.Platform->Set_Main_Form_Caption("VELMORA V 0.9.29i9");
+    F.Platform->Set_Main_Form_Geometry(0, 0, 370, 90);
+    F.Source_Lines.clear();
+    F.Line_Numbers.clear();
+    F.Program_Lines.clear();
+    F.Source_Received = false;
+    F.Run_Requested = false;
+    Dimensionne_Tableaux_Dynamiques(F);
+    Reset_Objects(F);
+    F.Platform->Process_Messages();
+    F.Decimal_Separator = '.';
+    F.Embedded_Program = false;
+    F.Token_List.clear();
+    F.Events.Event_Queue.clear();
+    long double Half;
+    F.Point_Accepted = Try_Read_Number(F, "0.5", Half);
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    F.Error_Language = 1;
+}
+
+void On_Source_Received(TForm1& F, uint32_t Data_Kind, const std::string& Bytes)
+{
+    if (F.Source_Received || Data_Kind != 40) return;
+    F.Platform->Set_Main_Form_Geometry(0, 0, 320, 240);
+    F.Source_Received = true;
+    F.Source_Lines = Split_Source_Text(Bytes);
+    F.Program_Lines.clear();
+    F.Line_Numbers.clear();
+    F.Platform->Show_Main_Form();
+    F.Run_Requested = true;
+}
+
+void Timer1_Timer(TForm1& F)
+{
+    if (!F.Run_Requested) return;
+    F.Run_Requested = false;
+    Run_Program(F);
+}
+
+void Init_Analyseur_De_Ligne(TForm1& F)
+{
+    Reset_Objects(F);
+    Dimensionne_Tableaux_Dynamiques(F);
+    F.Current_Line = 0;
+    F.Split_Remainder.clear();
+    Reset_Events(F);
+    F.Sub_Active = false;
+    F.Fnc_Active = false;
+    F.Active_Sub_Name.clear();
+    F.Active_Fnc_Name.clear();
+    F.Token_List.clear();
+    F.Type_String.clear();
+    Declare_System_Variables(F);
+    Clear_Print(F);
+    F.Platform->Set_Main_Form_Geometry(0, 0, 600, 480);
+    F.Platform->Set_Main_Form_Caption("VELMORA V 0.9.29i9");
+    F.Platform->Reset_Main_Canvas();
+    F.Error_Flag = false;
+    F.Param_Error = false;
+    F.Expression_Error = false;
+    F.Expression_Error_Text.clear();
+    F.Error_Trap_On = false;
+    F.Error_Number = 0;
+    F.Error_Trap_Line = 0;
+    F.Error_Message.clear();
+    F.Error_Line_Text.clear();
+    // A trace left open by an abandoned run is closed without a closing line.
+    F.Trace_On = false;
+    if (F.Trace_File != nullptr) std::fclose(F.Trace_File);
+    F.Trace_File = nullptr;
+    F.Terminate_Requested = false;
+    F.Degrees = false;
+    F.Message_Text.clear();
+}
+
+void Run_Program(TForm1& F)
+{
+    F.Platform->Show_Main_Form();
+    F.Line_Numbers.clear();
+    F.Program_Lines.clear();
+    Strip_Rem_Comments(F);
+    Strip_Quote_Comments(F);
+    Init_Analyseur_De_Ligne(F);
+    F.Error_Flag = false;
+    Prepare_Lines(F);
+    if (!F.Error_Flag) {
+        // The structure passes that pair blocks and declare SUB and FNC join here.
+        F.Last_Line = static_cast<int32_t>(F.Program_Lines.size()) - 1;
+        if (F.Last_Line >= 0) {
+            F.Current_Line = 0;
+            F.Current_Text = F.Program_Lines[0];
+            try {
+                Run_Lines(F);
+            } catch (const EConversion_Error& E) {
+                Gestion_Erreurs_Externes(F, E.Message);
+            } catch (const std::exception& E) {
+                Gestion_Erreurs_Externes(F, E.what());
+            }
+        }
+    }
+    F.Source_Received = false;
+}
+
+void Run_Lines(TForm1& F)
+{
+    while (F.Current_Line <= F.Last_Line) {
+        if (!F.Current_Text.empty()) {
+            F.Re_Execute = false;
+            if (F.Trace_On)
+                Write_Trace(F, "->line=" + F.Line_Numbers[static_cast<size_t>(F.Current_Line)]);
+            Analyse_Ligne_Du_Source(F);
+            if (F.Error_Flag) break;
+            if (F.Re_Execute) {
+                Analyse_Ligne_Du_Source(F);
+                if (F.Error_Flag) break;
+            }
+        }
+        ++F.Current_Line;
+        if (F.Current_Line > F.Last_Line) break;
+        F.Current_Text = F.Program_Lines[static_cast<size_t>(F.Current_Line)];
+    }
+    Close_Trace(F, "*** TRACE OFF ***");
+    if (F.Terminate_Requested && F.Embedded_Program) F.Platform->Request_Terminate(0);
+}
+
+void Gestion_Erreurs_Externes(TForm1& F, const std::string& Message)
+{
+    size_t Line = static_cast<size_t>(F.Current_Line);
+    bool Known = F.Current_Line >= 0 && Line < F.Line_Numbers.size();
+    std::string Where = Known ? "Ligne = " + F.Line_Numbers[Line] : std::string();
+    F.Platform->Message_Box("Erreur Externe \r\n" + Where + "\r\n" + Message);
+    if (Known && Line < F.Program_Lines.size())
+        F.Platform->Message_Box("Gestion_Erreurs_Externes.\r\n N\xB0 de ligne " + F.Line_Numbers[Line] +
+                                "\r\n" + " Ligne source " + F.Program_Lines[Line]);
+    F.Exception_Seen = true;
+    F.Error_Flag = true;  // the run is abandoned; the process carries on as after END
+}

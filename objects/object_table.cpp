@@ -1,0 +1,9 @@
+// The object table. The main window is object 0 and always exists.
+#include "objects/objects.h"
+
+#include "host/form1.h"
+
+void Reset_Objects(TForm1& F)
+{
+    F.Objects = TObject_State();
+}

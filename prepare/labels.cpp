@@ -1,0 +1,108 @@
+// Labels: the table of declared labels and the LABEL statement that fills it.
+#include "prepare/prepare.h"
+
+#include "errors/errors.h"
+#include "execute/execute.h"
+#include "host/form1.h"
+
+namespace {
+
+bool Is_Label_Character(char C)
+{
+    return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') || C == '_';
+}
+
+}  // namespace
+
+void Reset_Labels(TForm1& F)
+{
+    F.Label_Capacity = 40;
+    F.Label_Table.assign(static_cast<size_t>(F.Label_Capacity) + 1, Tableau_Labels());
+    F.Label_Count = 1;
+}
+
+bool Is_Label(TForm1& F, const std::string& Name, int32_t& Line)
+{
+    for (int32_t I = 1; I < F.Label_Count; ++I) {
+        if (F.Label_Table[static_cast<size_t>(I)].Name == Name) {
+            Line = F.Label_Table[static_cast<size_t>(I)].Line;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Syntaxe_Label(const std::string& Name)
+{
+    // The last character is deliberately not tested.
+    for (size_t I = 0; I + 1 < Name.size(); ++I)
+        if (!Is_Label_Character(Name[I])) return false;
+    return true;
+}
+
+int32_t Cherche_Label_Dans_Source(TForm1& F, const std::string& Name)
+{
+    const std::string Wanted = Name + ":";
+    int32_t Found = -1;
+    for (size_t I = 0; I < F.Program_Lines.size(); ++I) {
+        const std::string& Line = F.Program_Lines[I];
+        if (Line.size() != Wanted.size() || Upper_Case(Line) != Wanted) continue;
+        if (Found >= 0) return -2;
+        Found = static_cast<int32_t>(I);
+    }
+    return Found;
+}
+
+void Insere_Label(TForm1& F, const std::string& Name, int32_t Line)
+{
+    if (F.Label_Count >= F.Label_Capacity) {
+        F.Label_Capacity = F.Label_Count;
+        F.Label_Table.resize(static_cast<size_t>(F.Label_Capacity) + 2);
+    }
+    F.Label_Table[static_cast<size_t>(F.Label_Count)] = Tableau_Labels{Name, Line};
+    ++F.Label_Count;
+}
+
+bool Extrait_Gauche_LABEL(std::string& List, std::string& Name)
+{
+    if (List.empty()) return false;
+    List = Trim(List);
+    size_t Comma = List.find(',');
+    if (Comma == std::string::npos) {
+        Name = List;
+        List.clear();
+    } else {
+        Name = Trim(List.substr(0, Comma));
+        List = Trim(List.substr(Comma + 1));
+    }
+    return true;
+}
+
+// LABEL A, B, ...: declares each name in order; the first error ends the statement and the
+// names before it stay declared.
+void Execute_Label(TForm1& F)
+{
+    std::string List = F.P[1];
+    std::string Name;
+    while (Extrait_Gauche_LABEL(List, Name)) {
+        int32_t Line;
+        if (Is_Label(F, Name, Line)) {
+            Report_Error(F, 68);  // Label defined twice
+            return;
+        }
+        if (!Syntaxe_Label(Name)) {
+            Report_Error(F, 70);  // Label not defined (LABEL)
+            return;
+        }
+        Line = Cherche_Label_Dans_Source(F, Name);
+        if (Line == -2) {
+            Report_Error(F, 149);  // LABEL found several times
+            return;
+        }
+        if (Line == -1) {
+            Report_Error(F, 70);
+            return;
+        }
+        Insere_Label(F, Name, Line);
+    }
+}

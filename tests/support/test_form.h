@@ -1,0 +1,28 @@
+// A fresh interpreter state wired to a fake platform, as each unit test needs.
+#pragma once
+
+#include <string>
+
+#include "host/form1.h"
+#include "host/host.h"
+#include "support/fake_platform.h"
+
+struct TTest_Form {
+    TFake_Platform Platform;
+    TForm1 F;
+
+    TTest_Form()
+    {
+        F.Platform = &Platform;
+        Form_Create(F);
+        Init_Analyseur_De_Ligne(F);
+    }
+
+    // Runs a whole program text as an embedded program would run.
+    void Run(const std::string& Source)
+    {
+        F.Source_Lines = Split_Source_Text(Source);
+        F.Embedded_Program = true;
+        Run_Program(F);
+    }
+};

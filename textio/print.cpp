@@ -1,0 +1,85 @@
+// PRINT and Imprime: building one text from the item list and putting it on the print
+// target at the print position.
+#include "textio/textio.h"
+
+#include <cmath>
+
+#include "errors/errors.h"
+#include "execute/execute.h"
+#include "expressions/expressions.h"
+#include "host/form1.h"
+
+namespace {
+
+bool Is_Name_Character(char C)
+{
+    return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') || C == '_';
+}
+
+// An item is a text when it starts with a quote, or when a "$" comes before any character
+// that is not part of a name; otherwise it is numeric.
+bool Is_Text_Item(const std::string& Item)
+{
+    if (Item.size() <= 1) return false;
+    if (Item[0] == '"') return true;
+    if (Item[0] >= '0' && Item[0] <= '9') return false;
+    for (size_t I = 1; I < Item.size(); ++I) {
+        char C = Item[I];
+        if (C == '%') return false;
+        if (C == '$') return true;
+        if (!Is_Name_Character(C)) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Clear_Print(TForm1& F)
+{
+    F.Print = TPrint_State();
+    F.Print.Target_Kind = Object_Kind_Form;
+}
+
+void Imprime(TForm1& F, const std::string& Text, bool Stay_On_Line)
+{
+    TPrint_State& P = F.Print;
+    if (P.Target == 0) {
+        F.Platform->Process_Messages();
+        F.Platform->Draw_Main_Text(static_cast<int32_t>(std::lrint(P.X)),
+                                   static_cast<int32_t>(std::lrint(P.Y)), Text);
+        F.Platform->Echo_Print(Text, Stay_On_Line);
+    }
+    if (Stay_On_Line) {
+        P.X += F.Platform->Main_Text_Width(Text);
+    } else {
+        P.X = 0;
+        P.Y += P.Line_Height + P.Line_Spacing;
+    }
+}
+
+void Execute_Print(TForm1& F)
+{
+    std::string Rest = F.Written_Line.substr(6);
+    std::string Out;
+    int Separator;
+    do {
+        Rest = Trim_Left(Rest);
+        std::string Item;
+        Separator = Extrait_Gauche_PRINT(Rest, Item);
+        if (Separator == 2 && Rest.empty()) Separator = -1;  // a trailing ";" keeps the line open
+        // A list ending in "," leaves an empty last item: it prints nothing.
+        if (Item.empty() && Separator == 0) break;
+        if (Is_Text_Item(Item)) {
+            std::string Text = Evaluate_String(F, Item);
+            if (F.Expression_Error) { Report_Error(F, 52); return; }  // string expression
+            Out += Text;
+        } else {
+            Evaluate_Numeric(F, Item);
+            if (F.Expression_Error) { Report_Error(F, 29); return; }  // arithmetic expression
+            Out += F.Token_List[0];  // the number exactly as the reduction wrote it
+        }
+    } while (Separator == 1 || Separator == 2);
+    Imprime(F, Out, Separator == -1);
+}
+
+void Execute_Print_Empty(TForm1& F) { Imprime(F, std::string(), false); }

@@ -1,0 +1,98 @@
+// DIM and FREE: declaring scalars and arrays of one to three dimensions, and removing them.
+#include "values/values.h"
+
+#include "errors/errors.h"
+#include "execute/execute.h"
+#include "expressions/expressions.h"
+#include "host/form1.h"
+
+namespace {
+
+// Arrays larger than this are refused with 39 instead of exhausting the machine's memory.
+constexpr double Max_Array_Elements = 256.0 * 1024 * 1024;
+
+// Kind from the last character of the name and the number of dimensions (0 for scalars).
+int32_t Kind_For(const std::string& Name, int Dimensions)
+{
+    char Last = Name.back();
+    int32_t Type = Last == '%' ? 1 : Last == '$' ? 2 : 3;
+    return Type + 3 * Dimensions;
+}
+
+// Declares one array item NAME(u1[,u2[,u3]]); false when an error was reported.
+bool Declare_Array_Item(TForm1& F, const std::string& Item)
+{
+    size_t Open = Item.find('(');
+    if (Open == std::string::npos) { Report_Error(F, 27); return false; }  // illegal name
+    std::string Name = Item.substr(0, Open);
+    if (!Is_Legal_Name(Name)) { Report_Error(F, 27); return false; }
+    if (Find_Variable(F, Name) != 0) { Report_Error(F, 35); return false; }  // already defined
+    size_t Close = Item.find(')', Open);
+    std::string Bounds = Trim(Item.substr(Open + 1, Close - Open - 1));
+    int Commas = 0;
+    for (char C : Bounds) Commas += C == ',';
+    if (Commas > 2) { Report_Error(F, 36); return false; }  // too many dimensions
+    int Dimensions = Commas + 1;
+    int32_t Kind = Kind_For(Name, Dimensions);
+    if ((Kind == Kind_Int_Array1 || Kind == Kind_Real_Array2) && Is_Function_Name(F, Name)) {
+        Report_Error(F, 37);  // Used name is a function name
+        return false;
+    }
+    int32_t Upper[3] = {0, 0, 0};
+    double Elements = 1.0;
+    std::string Rest = Bounds;
+    for (int D = 0; D < Dimensions; ++D) {
+        size_t Comma = Rest.find(',');
+        std::string Part = Trim(Rest.substr(0, Comma));
+        Rest = Comma == std::string::npos ? std::string() : Rest.substr(Comma + 1);
+        double X = Evaluate_Numeric(F, Part);
+        if (F.Expression_Error) { Report_Error(F, 38); return false; }  // array size
+        // A negative bound would leave no room for index 0; it is refused as a bad size.
+        if (X >= 2147483647.0) { Report_Error(F, 38); return false; }
+        Upper[D] = Round_To_Int32(X);
+        if (Upper[D] < 0) { Report_Error(F, 38); return false; }
+        Elements *= static_cast<double>(Upper[D]) + 1.0;
+    }
+    if (Elements > Max_Array_Elements) {
+        Report_Error(F, 39);  // Allowed capacity of array is exceeded
+        return false;
+    }
+    Declare_Array(F, Name, Kind, Upper);
+    return true;
+}
+
+bool Declare_Scalar_Item(TForm1& F, const std::string& Name)
+{
+    if (!Is_Legal_Name(Name)) { Report_Error(F, 27); return false; }
+    if (Find_Variable(F, Name) != 0) { Report_Error(F, 35); return false; }
+    Declare_Scalar(F, Name, Kind_For(Name, 0));
+    return true;
+}
+
+}  // namespace
+
+// DIM item, item, ...: the items before a failing one stay declared.
+void Execute_Dim(TForm1& F)
+{
+    std::string List = F.P[1];
+    std::string Item;
+    while (Extrait_Gauche_DIM(List, Item)) {
+        if (Item.empty()) {
+            Report_Error(F, 27);
+            return;
+        }
+        bool Ok = Item.back() == ')' ? Declare_Array_Item(F, Item) : Declare_Scalar_Item(F, Item);
+        if (!Ok) return;
+    }
+}
+
+// FREE reference: an indexed reference within bounds frees the whole array.
+void Execute_Free(TForm1& F)
+{
+    TTarget Target;
+    if (!Resolve_Target(F, F.P[1], Target)) {
+        Report_Error(F, 28);  // Not defined variable (DIM)
+        return;
+    }
+    Free_Variable(F, Target.Index);
+}

@@ -1,0 +1,175 @@
+// The system variables: registered at every run start like ordinary entries, but computed
+// each time they are read.
+#include "values/values.h"
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <ctime>
+#include <iterator>
+#include <string_view>
+
+#include "errors/errors.h"
+#include "expressions/expressions.h"
+#include "host/form1.h"
+
+namespace {
+
+// ORDER SYSTEM_VARIABLES: registration order; entries 1 to 52 of every run.
+const char* const System_Names[] = {
+    "CLIPBOARD_STRING_PASTE$", "DATE$", "DATE_DAY", "DATE_MONTH", "DATE_YEAR", "DIR_CURRENT$",
+    "ENVIRONMENT$", "ERROR_LINE", "ERROR_NUMBER", "ERROR_TYPE$", "FILE_FIND_FIRST$",
+    "FILE_FIND_NEXT$", "MESSAGE_TEXT$", "NUMBER_TICKS", "NUMBER_VARIABLES", "PARAM_NUMBER", "PI",
+    "SCREEN_X", "SCREEN_Y", "SYSTEM$", "TIME$", "TIME_HOUR", "TIME_MINUTE", "TIME_SECOND",
+    "VERSION$", "HANDLE_APPLICATION", "USER_EVENT_LPARAM", "USER_EVENT_WPARAM", "INKEY$",
+    "KEY_DOWN_CODE", "KEY_DOWN_SPECIAL", "KEY_UP_CODE", "KEY_UP_SPECIAL", "SCANCODE",
+    "NUMBER_CHANGE", "NUMBER_EVENTS", "NUMBER_CLICK", "NUMBER_DOUBLE_CLICK", "NUMBER_ACTIVATE",
+    "NUMBER_SHOW", "NUMBER_CURRENT_LINE", "NUMBER_KEY_DOWN", "NUMBER_KEY_UP", "NUMBER_OBJECTS",
+    "NUMBER_PRINT_TARGET", "NUMBER_2D_TARGET", "NUMBER_COMMAND_TARGET", "NUMBER_INPUT_SOURCE",
+    "NUMBER_SPRITES", "NUMBER_SPRITE_TARGET", "NUMBER_3D_OBJECTS", "NUMBER_3D_TARGET",
+};
+constexpr int32_t System_Count = static_cast<int32_t>(std::size(System_Names));
+static_assert(System_Count == 52);
+
+// The directory search of FILE_FIND_FIRST$ / FILE_FIND_NEXT$: all entries of the current
+// directory, "." and ".." included, in name order.
+struct TFind_State {
+    bool Started = false;
+    std::vector<std::string> Names;
+    size_t Next = 0;
+};
+TFind_State Find_State;
+
+std::string Find_First()
+{
+    Find_State = TFind_State();
+    Find_State.Started = true;
+    if (DIR* D = opendir(".")) {
+        while (dirent* E = readdir(D)) Find_State.Names.emplace_back(E->d_name);
+        closedir(D);
+    }
+    std::sort(Find_State.Names.begin(), Find_State.Names.end());
+    if (Find_State.Names.empty()) return "_";
+    Find_State.Next = 1;
+    return Find_State.Names[0];
+}
+
+std::tm Now()
+{
+    std::time_t T = std::time(nullptr);
+    std::tm Local{};
+    localtime_r(&T, &Local);
+    return Local;
+}
+
+}  // namespace
+
+void Declare_System_Variables(TForm1& F)
+{
+    for (const char* Name : System_Names) {
+        std::string_view N(Name);
+        Declare_Scalar(F, Name, N.back() == '$' ? Kind_String : Kind_Real);
+    }
+}
+
+int32_t Program_Variable_Count(TForm1& F)
+{
+    return F.Variables.Next_Free_Variable - 1 - System_Count;
+}
+
+bool System_String_Value(TForm1& F, const std::string& Name, std::string& Value)
+{
+    if (Name.empty() || Name.back() != '$') return false;
+    if (Name == "TIME$") Value = F.Platform->Time_Text();
+    else if (Name == "DATE$") Value = F.Platform->Date_Text();
+    else if (Name == "DIR_CURRENT$") {
+        char Buffer[4096];
+        Value = getcwd(Buffer, sizeof Buffer) != nullptr ? std::string(Buffer) : std::string();
+    } else if (Name == "FILE_FIND_FIRST$") Value = Find_First();
+    else if (Name == "FILE_FIND_NEXT$") {
+        if (!Find_State.Started) {
+            Set_Expression_Error(F, "Use FILE_FIND_FIRST$ before FILE_FIND_NEXT$",
+                                 "Utiliser FILE_FIND_FIRST$ avant FILE_FIND_NEXT$");
+            Value.clear();
+        } else if (Find_State.Next < Find_State.Names.size()) {
+            Value = Find_State.Names[Find_State.Next++];
+        } else {
+            Value = "_";
+        }
+    } else if (Name == "INKEY$") {
+        F.Platform->Process_Messages();
+        Value = F.Events.Key_Text.substr(0, 1);
+        F.Events.Key_Text.clear();
+    } else if (Name == "ERROR_TYPE$") Value = F.Error_Message;
+    else if (Name == "MESSAGE_TEXT$") Value = F.Message_Text;
+    else if (Name == "CLIPBOARD_STRING_PASTE$") Value = F.Platform->Clipboard_Text();
+    else if (Name == "VERSION$") Value = "0.9.29i9";
+    else if (Name == "ENVIRONMENT$") Value = "CLASSIC";
+    // Programs test this to pick their conventions; "\" paths keep working here, so the
+    // answer stays the one they were written for.
+    else if (Name == "SYSTEM$") Value = "WINDOWS";
+    else return false;
+    return true;
+}
+
+bool System_Real_Value(TForm1& F, const std::string& Name, double& Value)
+{
+    const TEvent_State& E = F.Events;
+    const TObject_State& O = F.Objects;
+    if (Name == "PI") Value = 3.141592653589793;
+    else if (Name == "DATE_DAY") Value = Now().tm_mday;
+    else if (Name == "DATE_MONTH") Value = Now().tm_mon + 1;
+    else if (Name == "DATE_YEAR") Value = Now().tm_year + 1900;
+    else if (Name == "TIME_HOUR") Value = Now().tm_hour;
+    else if (Name == "TIME_MINUTE") Value = Now().tm_min;
+    else if (Name == "TIME_SECOND") Value = Now().tm_sec;
+    else if (Name == "NUMBER_TICKS") Value = F.Platform->Tick_Count();
+    else if (Name == "NUMBER_VARIABLES") Value = Program_Variable_Count(F);
+    else if (Name == "PARAM_NUMBER") Value = static_cast<double>(F.Params.size());
+    else if (Name == "SCREEN_X") Value = F.Platform->Screen_Width();
+    else if (Name == "SCREEN_Y") Value = F.Platform->Screen_Height();
+    else if (Name == "HANDLE_APPLICATION") Value = static_cast<double>(getpid());
+    else if (Name == "ERROR_NUMBER") Value = F.Error_Number;
+    else if (Name == "ERROR_LINE") {
+        // Before any trapped error the text is empty; it reads as 0.
+        long double X = 0;
+        Value = Try_Read_Number(F, F.Error_Line_Text, X) ? static_cast<double>(X) : 0.0;
+    } else if (Name == "USER_EVENT_LPARAM" || Name == "USER_EVENT_WPARAM") {
+        if (!E.User_Event_Active) {
+            Set_Expression_Error(F, "No active user event treatment",
+                                 "Pas de traitement utilisateur actif");
+            Value = 0;
+        } else {
+            Value = Name == "USER_EVENT_LPARAM" ? E.User_Event_LParam : E.User_Event_WParam;
+        }
+    } else if (Name == "KEY_DOWN_CODE") Value = E.Key_Down_Code;
+    else if (Name == "KEY_DOWN_SPECIAL") Value = E.Key_Down_Special;
+    else if (Name == "KEY_UP_CODE") Value = E.Key_Up_Code;
+    else if (Name == "KEY_UP_SPECIAL") Value = E.Key_Up_Special;
+    else if (Name == "SCANCODE") Value = 0;  // no key is down in a run without keyboard events
+    else if (Name == "NUMBER_CHANGE") Value = E.Number_Change;
+    else if (Name == "NUMBER_EVENTS") Value = E.Event_Counter;
+    else if (Name == "NUMBER_CLICK") Value = E.Number_Click;
+    else if (Name == "NUMBER_DOUBLE_CLICK") Value = E.Number_Double_Click;
+    else if (Name == "NUMBER_ACTIVATE") Value = E.Number_Activate;
+    else if (Name == "NUMBER_SHOW") Value = E.Number_Show;
+    else if (Name == "NUMBER_KEY_DOWN") Value = E.Number_Key_Down;
+    else if (Name == "NUMBER_KEY_UP") Value = E.Number_Key_Up;
+    else if (Name == "NUMBER_CURRENT_LINE") {
+        size_t L = static_cast<size_t>(F.Current_Line);
+        long double X = 0;
+        Value = (F.Current_Line >= 0 && L < F.Line_Numbers.size() &&
+                 Try_Read_Number(F, F.Line_Numbers[L], X)) ? static_cast<double>(X) : 0.0;
+    } else if (Name == "NUMBER_OBJECTS") Value = O.Object_Count;
+    else if (Name == "NUMBER_PRINT_TARGET") Value = F.Print.Target;
+    else if (Name == "NUMBER_2D_TARGET") Value = O.Target_2D;
+    else if (Name == "NUMBER_COMMAND_TARGET") Value = O.Command_Target;
+    else if (Name == "NUMBER_INPUT_SOURCE") Value = O.Input_Source;
+    else if (Name == "NUMBER_SPRITES") Value = O.Sprite_Count;
+    else if (Name == "NUMBER_SPRITE_TARGET") Value = O.Sprite_Target;
+    else if (Name == "NUMBER_3D_OBJECTS") Value = O.Object3D_Count;
+    else if (Name == "NUMBER_3D_TARGET") Value = O.Target_3D;
+    else return false;
+    return true;
+}

@@ -1,0 +1,108 @@
+// Values: the variable table, arrays, assignment, DIM/FREE and the system variables.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct TForm1;
+
+// Kind codes of Variable_Table entries; the numbering is visible to programs indirectly
+// (element passes, address substitution), so it is fixed.
+enum : int32_t {
+    Kind_None = 0,
+    Kind_Integer = 1, Kind_String = 2, Kind_Real = 3,
+    Kind_Int_Array1 = 4, Kind_String_Array1 = 5, Kind_Real_Array1 = 6,
+    Kind_Int_Array2 = 7, Kind_String_Array2 = 8, Kind_Real_Array2 = 9,
+    Kind_Int_Array3 = 10, Kind_String_Array3 = 11, Kind_Real_Array3 = 12,
+};
+
+// Element type of a kind: 0 integer, 1 string, 2 real (the column of the triples below).
+inline int Element_Type_Of_Kind(int32_t Kind) { return (Kind - 1) % 3; }
+// Number of dimensions of a kind: 0 for scalars, 1 to 3 for arrays.
+inline int Dimensions_Of_Kind(int32_t Kind) { return Kind <= 3 ? 0 : (Kind - 1) / 3; }
+
+// One variable, array or system variable. Arrays own their elements (row-major, the last
+// index contiguous) instead of sharing pools: the indexes, defaults and FREE semantics are
+// the same and no array can disturb another.
+struct Tableau_Variables {
+    std::string Name;            // upper case; locals are OWNER + "!" + NAME
+    int32_t Kind = 0;            // 1..12, 0 for an unused entry
+    std::string Spare_Text;      // kept and moved with the entry, never read
+    int32_t Integer_Value = 0;   // kind 1
+    std::string String_Value;    // kind 2
+    double Real_Value = 0.0;     // kind 3
+    int32_t Extent[3] = {0, 0, 0};  // index values per dimension (upper bound + 1); 0 unused
+    std::vector<int32_t> Int_Elements;     // kinds 4, 7, 10
+    std::vector<std::string> Str_Elements; // kinds 5, 8, 11
+    std::vector<double> Real_Elements;     // kinds 6, 9, 12
+};
+
+// The variable table: entries 1 .. Next_Free_Variable - 1 are in use, entry 0 never.
+struct TVariable_Table {
+    std::vector<Tableau_Variables> Entries;  // length >= Next_Free_Variable + 1
+    int32_t Capacity = 68;                   // grows as the table grows
+    int32_t Next_Free_Variable = 1;
+};
+
+// Where a value goes: the result of Resolve_Target.
+struct TTarget {
+    std::string Name;       // upper case, as written
+    int32_t Kind = 0;       // kind of the variable found
+    int32_t Index = 0;      // index in Variable_Table
+    int32_t I = 0, J = 0, K = 0;  // element indexes (arrays)
+    std::string Message;    // failure text when Resolve_Target returns false
+};
+
+// --- Variable table -------------------------------------------------------------------
+// Empties the table (capacity 68, Next_Free_Variable 1).
+void Reset_Variables(TForm1& F);
+// Naming rules: first a letter, then letters, digits, "_", last may be "$" or "%"; max 200.
+bool Is_Legal_Name(const std::string& Upper_Name);
+// Looks a name up (SUB scope, then FNC scope, then global); returns the index or 0.
+int32_t Find_Variable(TForm1& F, const std::string& Name);
+// Kind of the variable found for Name, 0 when not declared.
+int32_t Variable_Kind(TForm1& F, const std::string& Name);
+// Appends a scalar entry of kind 1, 2 or 3 with its default value; returns its index.
+int32_t Declare_Scalar(TForm1& F, const std::string& Name, int32_t Kind);
+// Appends an array entry (kind 4..12) with Upper bounds per dimension; all elements default.
+int32_t Declare_Array(TForm1& F, const std::string& Name, int32_t Kind, const int32_t Upper[3]);
+// Removes entry Index, moving the later entries down by one.
+void Free_Variable(TForm1& F, int32_t Index);
+// Value readers by name: system variables are computed first; 0 / empty when not found.
+// A failing system variable raises Expression_Error with its message.
+int32_t Get_Integer_Value(TForm1& F, const std::string& Name);
+std::string Get_String_Value(TForm1& F, const std::string& Name);
+double Get_Real_Value(TForm1& F, const std::string& Name);
+// Number of variables the program declared (entries after the system variables).
+int32_t Program_Variable_Count(TForm1& F);
+
+// --- Arrays ----------------------------------------------------------------------------
+// True when each index lies in 0 .. extent - 1 of its dimension; a scalar's extents count
+// as 1; an undeclared name fails.
+bool Check_Index(TForm1& F, int32_t Index, int Count, int32_t I, int32_t J, int32_t K);
+// Position of element (I, J, K) in the entry's element vector (indexes already checked).
+size_t Element_Offset(const Tableau_Variables& V, int32_t I, int32_t J, int32_t K);
+
+// --- Assignment and targets ------------------------------------------------------------
+// Tries the assignment form of a line with no keyword. Returns false when the line is not an
+// assignment (the caller tries its next forms); true when handled, with any error reported
+// (27, 28, 29, 30, 31, 52).
+bool Try_Assignment(TForm1& F, const std::string& Upper, const std::string& Written);
+// Parses a variable reference; false with Target.Message set on failure (empty message for
+// a scalar written with an index).
+bool Resolve_Target(TForm1& F, const std::string& Text, TTarget& Target);
+// Converts a number to an integer parameter: nearest, halves to even, low 32 bits; a value
+// beyond the 64-bit range, an infinity or NaN gives 0.
+int32_t Round_To_Int32(double Value);
+
+// --- Statements ------------------------------------------------------------------------
+void Execute_Dim(TForm1& F);   // 27, 35, 36, 37, 38, 39
+void Execute_Free(TForm1& F);  // 28
+
+// --- System variables ------------------------------------------------------------------
+// Registers the 52 system variables, in their fixed order, at run start.
+void Declare_System_Variables(TForm1& F);
+// Computed values of the system variables; false when Name is not one of them.
+bool System_String_Value(TForm1& F, const std::string& Name, std::string& Value);
+bool System_Real_Value(TForm1& F, const std::string& Name, double& Value);

@@ -1,0 +1,150 @@
+// The variable table: declaration, lookup through the SUB and FNC scopes, value readers and
+// removal by FREE.
+#include "values/values.h"
+
+#include "execute/execute.h"
+#include "host/form1.h"
+
+namespace {
+
+bool Is_Letter(char C) { return C >= 'A' && C <= 'Z'; }
+bool Is_Digit(char C) { return C >= '0' && C <= '9'; }
+
+int32_t Find_Exact(const TForm1& F, const std::string& Name)
+{
+    for (int32_t I = 1; I < F.Variables.Next_Free_Variable; ++I)
+        if (F.Variables.Entries[static_cast<size_t>(I)].Name == Name) return I;
+    return 0;
+}
+
+// Appends an empty entry, growing the table by its rule; returns the new index.
+int32_t Append_Entry(TForm1& F, const std::string& Name, int32_t Kind)
+{
+    TVariable_Table& T = F.Variables;
+    if (T.Next_Free_Variable >= T.Capacity) {
+        T.Capacity = T.Next_Free_Variable;
+        T.Entries.resize(static_cast<size_t>(T.Capacity) + 2);
+    }
+    int32_t Index = T.Next_Free_Variable++;
+    Tableau_Variables& V = T.Entries[static_cast<size_t>(Index)];
+    V = Tableau_Variables();
+    V.Name = Upper_Case(Name);
+    V.Kind = Kind;
+    return Index;
+}
+
+}  // namespace
+
+void Reset_Variables(TForm1& F)
+{
+    F.Variables.Capacity = 68;
+    F.Variables.Entries.clear();
+    F.Variables.Entries.resize(static_cast<size_t>(F.Variables.Capacity) + 1);
+    F.Variables.Next_Free_Variable = 1;
+}
+
+bool Is_Legal_Name(const std::string& N)
+{
+    size_t L = N.size();
+    if (L == 0) return false;
+    if (L == 1) return Is_Letter(N[0]);
+    if (L > 200) return false;
+    if (!Is_Letter(N[0])) return false;
+    for (size_t I = 1; I + 1 < L; ++I)
+        if (!Is_Letter(N[I]) && !Is_Digit(N[I]) && N[I] != '_') return false;
+    char Last = N[L - 1];
+    return Is_Letter(Last) || Is_Digit(Last) || Last == '_' || Last == '$' || Last == '%';
+}
+
+int32_t Find_Variable(TForm1& F, const std::string& Name)
+{
+    std::string U = Upper_Case(Name);
+    if (F.Sub_Active)
+        if (int32_t I = Find_Exact(F, F.Active_Sub_Name + "!" + U)) return I;
+    if (F.Fnc_Active)
+        if (int32_t I = Find_Exact(F, F.Active_Fnc_Name + "!" + U)) return I;
+    return Find_Exact(F, U);
+}
+
+int32_t Variable_Kind(TForm1& F, const std::string& Name)
+{
+    int32_t I = Find_Variable(F, Name);
+    return I == 0 ? Kind_None : F.Variables.Entries[static_cast<size_t>(I)].Kind;
+}
+
+int32_t Declare_Scalar(TForm1& F, const std::string& Name, int32_t Kind)
+{
+    return Append_Entry(F, Name, Kind);
+}
+
+int32_t Declare_Array(TForm1& F, const std::string& Name, int32_t Kind, const int32_t Upper[3])
+{
+    int32_t Index = Append_Entry(F, Name, Kind);
+    Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(Index)];
+    int Dimensions = Dimensions_Of_Kind(Kind);
+    size_t Count = 1;
+    for (int D = 0; D < Dimensions; ++D) {
+        V.Extent[D] = Upper[D] + 1;
+        Count *= static_cast<size_t>(V.Extent[D]);
+    }
+    switch (Element_Type_Of_Kind(Kind)) {
+    case 0: V.Int_Elements.assign(Count, 0); break;
+    case 1: V.Str_Elements.assign(Count, std::string()); break;
+    default: V.Real_Elements.assign(Count, 0.0); break;
+    }
+    return Index;
+}
+
+void Free_Variable(TForm1& F, int32_t Index)
+{
+    // Later entries move down by one; arrays own their elements, so nothing else moves.
+    TVariable_Table& T = F.Variables;
+    for (int32_t I = Index; I <= T.Next_Free_Variable - 2; ++I)
+        T.Entries[static_cast<size_t>(I)] = std::move(T.Entries[static_cast<size_t>(I) + 1]);
+    --T.Next_Free_Variable;
+    T.Entries[static_cast<size_t>(T.Next_Free_Variable)] = Tableau_Variables();
+}
+
+int32_t Get_Integer_Value(TForm1& F, const std::string& Name)
+{
+    int32_t I = Find_Variable(F, Name);
+    return I == 0 ? 0 : F.Variables.Entries[static_cast<size_t>(I)].Integer_Value;
+}
+
+std::string Get_String_Value(TForm1& F, const std::string& Name)
+{
+    std::string Value;
+    if (System_String_Value(F, Upper_Case(Name), Value)) return Value;
+    int32_t I = Find_Variable(F, Name);
+    return I == 0 ? std::string() : F.Variables.Entries[static_cast<size_t>(I)].String_Value;
+}
+
+double Get_Real_Value(TForm1& F, const std::string& Name)
+{
+    double Value;
+    if (System_Real_Value(F, Upper_Case(Name), Value)) return Value;
+    int32_t I = Find_Variable(F, Name);
+    return I == 0 ? 0.0 : F.Variables.Entries[static_cast<size_t>(I)].Real_Value;
+}
+
+bool Check_Index(TForm1& F, int32_t Index, int Count, int32_t I, int32_t J, int32_t K)
+{
+    if (Index == 0) return false;
+    const Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(Index)];
+    int32_t Indexes[3] = {I, J, K};
+    bool Array = V.Kind >= Kind_Int_Array1;
+    for (int D = 0; D < Count; ++D) {
+        int32_t Extent = Array ? V.Extent[D] : 1;  // a scalar only accepts index 0
+        if (Indexes[D] < 0 || Indexes[D] > Extent - 1) return false;
+    }
+    return true;
+}
+
+size_t Element_Offset(const Tableau_Variables& V, int32_t I, int32_t J, int32_t K)
+{
+    size_t Offset = static_cast<size_t>(I);
+    int Dimensions = Dimensions_Of_Kind(V.Kind);
+    if (Dimensions >= 2) Offset = Offset * static_cast<size_t>(V.Extent[1]) + static_cast<size_t>(J);
+    if (Dimensions >= 3) Offset = Offset * static_cast<size_t>(V.Extent[2]) + static_cast<size_t>(K);
+    return Offset;
+}

@@ -1,0 +1,85 @@
+// Line preparation: comments, statement colons, one-line IF rewriting, line numbers.
+#include <gtest/gtest.h>
+
+#include "prepare/prepare.h"
+#include "support/test_form.h"
+
+namespace {
+
+// Prepared entries as "NUMBER:TEXT" joined by " | ".
+std::string Prepare(const std::string& Source, TTest_Form& T)
+{
+    T.F.Source_Lines = Split_Source_Text(Source);
+    T.F.Program_Lines.clear();
+    T.F.Line_Numbers.clear();
+    T.F.Error_Flag = false;
+    Strip_Rem_Comments(T.F);
+    Strip_Quote_Comments(T.F);
+    Prepare_Lines(T.F);
+    std::string Out;
+    for (size_t I = 0; I < T.F.Program_Lines.size(); ++I) {
+        if (I > 0) Out += " | ";
+        Out += T.F.Line_Numbers[I] + ":" + T.F.Program_Lines[I];
+    }
+    return Out;
+}
+
+TEST(Prepare_Lines, Cases)
+{
+    struct Case {
+        const char* Source;
+        const char* Prepared;
+    };
+    const Case Cases[] = {
+        {"REM only\n\n' too\n   \n", ""},
+        {"rem x\nRem\nREMARK=1", "3:REMARK=1"},
+        {"X=1 : REM note", "1:X=1"},
+        {"X=1 REM note", "1:X=1 REM note"},
+        {"A=1 : B=2", "1:A=1 | 1:B=2"},
+        {"\n\nIF X>1 THEN PRINT X : Y=0", "3:IF X>1 | 3:PRINT X | 3:Y=0 | 3:END_IF"},
+        {"IF X>1 THEN PRINT X", "1:IF X>1 | 1:PRINT X | 1:END_IF"},
+        {"PRINT \"a:b\"", "1:PRINT \"a:b\""},
+        {"START:", "1:START:"},
+        {"START: X=1", "1:START | 1:X=1"},
+        {"IF A THEN B:", "1:IF A THEN B:"},
+        {"PRINT \"x THEN y\"", "1:PRINT \"x THEN y\""},
+        {"X=1 : ' comment", "1:X=1"},
+        {"'", ""},
+        {"  \tPRINT 1\t ", "1:PRINT 1"},
+        {"A=1\r\nB=2\rC=3\nD=4", "1:A=1 | 2:B=2 | 3:C=3 | 4:D=4"},
+        {"PRINT \"a\" : PRINT \"REM \" : X=1", "1:PRINT \"a\" | 1:PRINT \"REM \" | 1:X=1"},
+    };
+    for (const Case& C : Cases) {
+        TTest_Form T;
+        EXPECT_EQ(Prepare(C.Source, T), C.Prepared) << C.Source;
+        EXPECT_FALSE(T.F.Error_Flag) << C.Source;
+    }
+}
+
+TEST(Prepare_Lines, Unclosed_String_Stops_Preparation)
+{
+    TTest_Form T;
+    T.F.Embedded_Program = true;
+    Prepare("A=1\nPRINT \"abc : X=1\nB=2", T);
+    EXPECT_TRUE(T.F.Error_Flag);
+    ASSERT_EQ(T.Platform.Errors.size(), 1u);
+    EXPECT_EQ(T.Platform.Errors[0], "Not correct string expression. Line : 2\n\rPRINT \"abc : X=1");
+    EXPECT_EQ(T.Platform.Terminate_Code, 1);
+    // A line without a statement colon is not tested.
+    TTest_Form U;
+    Prepare("PRINT \"abc", U);
+    EXPECT_FALSE(U.F.Error_Flag);
+}
+
+TEST(Source_Text, Utf8_Is_Converted_To_The_Code_Page)
+{
+    std::vector<std::string> Lines = Split_Source_Text("PRINT \"\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xE4\xB8\xAD\"\n");
+    ASSERT_EQ(Lines.size(), 1u);
+    EXPECT_EQ(Lines[0], "PRINT \"\xE9t\xE9 \x80 ?\"");
+    // Bytes that are not UTF-8 are taken as they are.
+    Lines = Split_Source_Text("A$=\"\xE9\"");
+    EXPECT_EQ(Lines[0], "A$=\"\xE9\"");
+    EXPECT_EQ(Cp1252_To_Utf8("\xE9\x80"), "\xC3\xA9\xE2\x82\xAC");
+}
+
+}  // namespace

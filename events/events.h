@@ -29,3 +29,6 @@ struct TEvent_State {
 void Reset_Events(TForm1& F);
 // True while something can still start an event handler (timers, serial ports, queue).
 bool Events_Can_Start(const TForm1& F);
+// A user-event message from another program (wParam, lParam). Ignored while the program has
+// bound no handler to user events.
+void On_User_Event(TForm1& F, int32_t WParam, int32_t LParam);

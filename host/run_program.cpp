@@ -142,6 +142,8 @@ void Run_Lines(TForm1& F)
                 Analyse_Ligne_Du_Source(F);
                 if (F.Error_Flag) break;
             }
+            // The user closed the window while the statement let messages through.
+            if (F.Terminate_Requested) break;
         }
         ++F.Current_Line;
         if (F.Current_Line > F.Last_Line) break;

@@ -6,7 +6,7 @@
 # compared with NAME.files.d/FILE after masking trace dates and times as DATE|TIME.
 # Usage: run_programs.sh VELMORA_BINARY PROGRAMS_DIR [FILTER]
 set -u
-velmora="$1"; root="$2"; filter="${3:-}"
+velmora="$(realpath "$1")"; root="$(realpath "$2")"; filter="${3:-}"
 pass=0; fail=0
 scratch=$(mktemp -d); trap 'rm -rf "$scratch"' EXIT
 

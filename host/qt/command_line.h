@@ -1,0 +1,25 @@
+// The velmora command line: its forms, parsed into one plain description of the run.
+#pragma once
+
+#include <string>
+#include <vector>
+
+enum class TStart_Mode { Run, Editor_Link, Bundle, Version };
+
+struct TCommand_Line {
+    TStart_Mode Mode = TStart_Mode::Run;
+    bool Headless = false;
+    double Timeout_Seconds = 0;       // 0: no time limit
+    std::string Snapshot_Path;        // empty: no snapshot
+    std::string Program_Path;         // empty: run the embedded program, if there is one
+    std::vector<std::string> Params;  // the program's own parameters (UTF-8 as given)
+    std::string Editor_Name = "velmora-editor";
+    std::string Bundle_Out;
+    std::vector<std::string> Data_Files;
+};
+
+// Parses the words after the program name. Returns false when they form no valid command
+// (unknown option, missing or bad value); Usage_Text() then goes to standard error.
+bool Parse_Command_Line(const std::vector<std::string>& Words, TCommand_Line& Line);
+
+std::string Usage_Text();

@@ -1,0 +1,25 @@
+// Standard input, output and error of headless runs: UTF-8 on the outside, 8-bit
+// (Windows-1252) texts inside, and the one-line form every headless dialog takes.
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Replaces each line break in Text (CR LF, LF CR, LF or CR) by one "|", so a message
+// always fits on one output line.
+std::string Flatten_Line_Breaks(const std::string& Text);
+
+// Writes an 8-bit text to standard output as UTF-8, then a line feed unless Stay_On_Line.
+// Flushed at once so that standard output and error keep their relative order.
+void Write_Console_Output(const std::string& Text, bool Stay_On_Line);
+// Writes an 8-bit text and a line feed to standard error as UTF-8 (line breaks flattened).
+void Write_Console_Error(const std::string& Text);
+
+// Reads the next line of standard input (without its CR LF / LF), converted to 8-bit
+// ("?" for characters outside the code page). Empty optional at end of input.
+std::optional<std::string> Read_Console_Line();
+
+// A dialog in a headless run: writes "[dialog] TEXT" to standard error and returns the next
+// input line as the answer, or an empty optional when input has ended (the caller applies
+// the dialog's default).
+std::optional<std::string> Console_Dialog(const std::string& Text);

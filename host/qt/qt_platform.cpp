@@ -1,0 +1,165 @@
+// The Qt host platform: each THost_Platform call mapped onto the main window, Qt dialogs
+// and the system clock, or onto the standard streams when the run is headless.
+#include "host/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QMessageBox>
+#include <QScreen>
+#include <QThread>
+#include <time.h>
+
+#include "host/host.h"
+#include "host/qt/console_io.h"
+
+namespace {
+
+QString To_QString(const std::string& Text)
+{
+    std::string Utf8 = Cp1252_To_Utf8(Text);
+    return QString::fromUtf8(Utf8.data(), static_cast<qsizetype>(Utf8.size()));
+}
+
+std::string Lower_Ascii(std::string Text)
+{
+    for (char& C : Text)
+        if (C >= 'A' && C <= 'Z')
+            C = static_cast<char>(C - 'A' + 'a');
+    return Text;
+}
+
+}  // namespace
+
+TQt_Platform::TQt_Platform(TForm1& Form, bool Is_Headless)
+    : Headless(Is_Headless), Window(Form, Is_Headless)
+{
+}
+
+void TQt_Platform::Process_Messages()
+{
+    QCoreApplication::processEvents();
+}
+
+void TQt_Platform::Sleep_Ms(int32_t Ms)
+{
+    if (Ms > 0)
+        QThread::msleep(static_cast<unsigned long>(Ms));
+}
+
+uint32_t TQt_Platform::Tick_Count()
+{
+    timespec Now {};
+    clock_gettime(CLOCK_MONOTONIC, &Now);
+    const uint64_t Ms = uint64_t(Now.tv_sec) * 1000u + uint64_t(Now.tv_nsec) / 1000000u;
+    return static_cast<uint32_t>(Ms);  // wraps like the system tick counter
+}
+
+std::string TQt_Platform::Date_Text()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy")).toStdString();
+}
+
+std::string TQt_Platform::Time_Text()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss")).toStdString();
+}
+
+void TQt_Platform::Message_Box(const std::string& Text)
+{
+    if (Headless) {
+        Console_Dialog(Text);  // any answer, or none, closes an OK box
+        return;
+    }
+    QMessageBox::information(&Window, QCoreApplication::applicationName(), To_QString(Text));
+}
+
+bool TQt_Platform::Ask_Yes_No(const std::string& Text)
+{
+    if (Headless) {
+        std::optional<std::string> Answer = Console_Dialog(Text);
+        return !Answer || Lower_Ascii(*Answer) != "no";
+    }
+    return QMessageBox::warning(&Window, QCoreApplication::applicationName(), To_QString(Text),
+                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void TQt_Platform::Show_Error(const std::string& Box_Text, const std::string& Editor_Text)
+{
+    if (Headless) {
+        Write_Console_Error(Editor_Text);
+        return;
+    }
+    QMessageBox::critical(&Window, QCoreApplication::applicationName(), To_QString(Box_Text));
+}
+
+void TQt_Platform::Send_To_Editor(const std::string& Text)
+{
+    if (Editor_Link)
+        Editor_Link->Send(Text);
+}
+
+void TQt_Platform::Request_Terminate(int Code)
+{
+    if (!Exit_Code)
+        Exit_Code = Code;
+    // Queued: the request may come from deep inside a run; the loop ends once it is back.
+    QMetaObject::invokeMethod(
+        qApp, [Final = *Exit_Code] { QCoreApplication::exit(Final); }, Qt::QueuedConnection);
+}
+
+void TQt_Platform::Show_Main_Form()
+{
+    Window.show();
+}
+
+void TQt_Platform::Set_Main_Form_Geometry(int32_t Left, int32_t Top, int32_t Width, int32_t Height)
+{
+    Window.Set_Frame_Geometry(Left, Top, Width, Height);
+}
+
+void TQt_Platform::Set_Main_Form_Caption(const std::string& Caption)
+{
+    Window.setWindowTitle(To_QString(Caption));
+}
+
+void TQt_Platform::Reset_Main_Canvas()
+{
+    Window.Reset_Canvas();
+}
+
+void TQt_Platform::Draw_Main_Text(int32_t X, int32_t Y, const std::string& Text)
+{
+    Window.Draw_Text(X, Y, Text);
+}
+
+int32_t TQt_Platform::Main_Text_Width(const std::string& Text)
+{
+    return Window.Text_Width(Text);
+}
+
+void TQt_Platform::Echo_Print(const std::string& Text, bool Stay_On_Line)
+{
+    if (Headless)
+        Write_Console_Output(Text, Stay_On_Line);
+}
+
+int32_t TQt_Platform::Screen_Width()
+{
+    QScreen* Screen = QGuiApplication::primaryScreen();
+    return Screen ? Screen->geometry().width() : 0;
+}
+
+int32_t TQt_Platform::Screen_Height()
+{
+    QScreen* Screen = QGuiApplication::primaryScreen();
+    return Screen ? Screen->geometry().height() : 0;
+}
+
+std::string TQt_Platform::Clipboard_Text()
+{
+    const QByteArray Utf8 = QGuiApplication::clipboard()->text().toUtf8();
+    std::string Text;
+    Utf8_To_Cp1252(Utf8.toStdString(), Text);
+    return Text;
+}

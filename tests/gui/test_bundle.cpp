@@ -1,0 +1,64 @@
+// --bundle: the written executable carries the program and data files, runs the program
+// by itself, and bundling again from a bundled copy does not stack resource blocks.
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include "host/qt/bundle.h"
+#include "run_velmora.h"
+
+namespace {
+
+TEST(Bundle, Bundled_Copy_Carries_Resources_And_Runs_Its_Program)
+{
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    const std::string Source = "PRINT \"Bundled run\"\r\nEND\r\n";
+    const std::string Data = std::string("data\0bytes\xff", 11);
+    const QString Program = Write_File(Dir, QStringLiteral("prog.bas"), Source);
+    const QString Data_File = Write_File(Dir, QStringLiteral("Scores.dat"), Data);
+    const QString Out = Dir.filePath(QStringLiteral("game"));
+
+    const TVelmora_Result Made = Run_Velmora({"--bundle", Program, Out, Data_File});
+    ASSERT_EQ(Made.Exit_Code, 0) << Made.Err;
+    EXPECT_TRUE(QFileInfo(Out).permissions() & QFileDevice::ExeOwner);
+
+    TResource_Table Table;
+    ASSERT_TRUE(Table.Load(Out.toStdString()));
+    EXPECT_EQ(Table.Find_Resource(Embedded_Source_Name), Source);
+    EXPECT_EQ(Table.Find_Resource("scores.DAT"), Data);  // names are kept in upper case
+    EXPECT_EQ(Table.Find_Resource("prog.bas"), std::nullopt);
+    EXPECT_EQ(Table.Block_Start(),
+              static_cast<uint64_t>(QFileInfo(QStringLiteral(VELMORA_BINARY)).size()));
+
+    const TVelmora_Result Ran = Run_Velmora({"--headless"}, Out);
+    EXPECT_EQ(Ran.Exit_Code, 0) << Ran.Err;
+    EXPECT_EQ(Ran.Out, "Bundled run\n");
+
+    // A bundle made by a bundled copy holds only its own resources.
+    const QString Again = Dir.filePath(QStringLiteral("again"));
+    ASSERT_EQ(Run_Velmora({"--bundle", Program, Again}, Out).Exit_Code, 0);
+    TResource_Table Second;
+    ASSERT_TRUE(Second.Load(Again.toStdString()));
+    EXPECT_EQ(Second.Block_Start(), Table.Block_Start());
+    EXPECT_EQ(Second.Find_Resource("SCORES.DAT"), std::nullopt);
+}
+
+TEST(Bundle, Plain_Executable_And_Unreadable_Data_File)
+{
+    TResource_Table Table;
+    EXPECT_FALSE(Table.Load(VELMORA_BINARY));
+    EXPECT_TRUE(Table.Empty());
+
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    const QString Program = Write_File(Dir, QStringLiteral("prog.bas"), "END\n");
+    const QString Missing = Dir.filePath(QStringLiteral("none.dat"));
+    const QString Out = Dir.filePath(QStringLiteral("out"));
+    const TVelmora_Result Made = Run_Velmora({"--bundle", Program, Out, Missing});
+    EXPECT_EQ(Made.Exit_Code, 2);
+    EXPECT_EQ(Made.Err, "velmora: cannot read " + Missing.toStdString() +
+                            ": No such file or directory\n");
+    EXPECT_FALSE(QFileInfo::exists(Out));
+}
+
+}  // namespace

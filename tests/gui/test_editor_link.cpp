@@ -1,0 +1,92 @@
+// The editor link, driven by a real local-socket client as an editor would drive it.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLocalSocket>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include "host/qt/editor_link.h"
+#include "run_velmora.h"
+
+namespace {
+
+QByteArray U32(uint32_t Value)
+{
+    QByteArray Bytes(4, '\0');
+    for (int I = 0; I < 4; ++I)
+        Bytes[I] = static_cast<char>((Value >> (8 * I)) & 0xFF);
+    return Bytes;
+}
+
+QByteArray Frame(const QByteArray& Payload)
+{
+    return U32(static_cast<uint32_t>(Payload.size())) + Payload;
+}
+
+// Connects to the interpreter's server, which needs a moment to start listening.
+bool Connect(QLocalSocket& Socket, const QString& Name)
+{
+    QElapsedTimer Clock;
+    Clock.start();
+    while (Clock.elapsed() < 10000) {
+        Socket.connectToServer(Name);
+        if (Socket.waitForConnected(500))
+            return true;
+        Socket.abort();
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+// Collects the texts of the frames the interpreter sends until Wanted arrives or time is up.
+std::vector<std::string> Read_Frames_Until(QLocalSocket& Socket, const std::string& Wanted)
+{
+    std::vector<std::string> Texts;
+    QByteArray Buffer;
+    QElapsedTimer Clock;
+    Clock.start();
+    while (Clock.elapsed() < 10000) {
+        if (Socket.waitForReadyRead(200))
+            Buffer += Socket.readAll();
+        while (Buffer.size() >= 4) {
+            uint32_t Length = 0;
+            for (int I = 0; I < 4; ++I)
+                Length |= uint32_t(static_cast<unsigned char>(Buffer[I])) << (8 * I);
+            if (Buffer.size() - 4 < static_cast<qsizetype>(Length))
+                break;
+            Texts.push_back(Buffer.mid(4, Length).toStdString());
+            Buffer.remove(0, 4 + static_cast<qsizetype>(Length));
+            if (Texts.back() == Wanted)
+                return Texts;
+        }
+    }
+    return Texts;
+}
+
+TEST(Editor_Link, Program_Text_Error_Comes_Back_As_A_Frame)
+{
+    const QString Name = QStringLiteral("velmora-gui-test-%1").arg(QCoreApplication::applicationPid());
+    QProcess Interpreter;
+    Start_Velmora(Interpreter, {QStringLiteral("--editor-link"), Name});
+    ASSERT_TRUE(Interpreter.waitForStarted(10000));
+
+    QLocalSocket Editor;
+    ASSERT_TRUE(Connect(Editor, Name));
+    // Split across two writes: the interpreter must reassemble frames from a byte stream.
+    const QByteArray Bytes = Frame(U32(Frame_Source_Text) + QByteArray("FOO"));
+    Editor.write(Bytes.left(5));
+    Editor.flush();
+    QThread::msleep(100);
+    Editor.write(Bytes.mid(5));
+    Editor.flush();
+
+    const std::string Wanted = "1/(32) Illegal instruction";
+    const std::vector<std::string> Texts = Read_Frames_Until(Editor, Wanted);
+    EXPECT_TRUE(!Texts.empty() && Texts.back() == Wanted)
+        << "frames received: " << Texts.size();
+
+    Interpreter.kill();
+    Interpreter.waitForFinished();
+}
+
+}  // namespace

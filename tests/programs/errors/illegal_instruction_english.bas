@@ -1,0 +1,5 @@
+PRINT "start"
+REM the next line is no statement
+
+FOO BAR
+PRINT "never"

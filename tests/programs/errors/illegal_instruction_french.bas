@@ -1,0 +1,3 @@
+ERROR_FRENCH
+PRINT "début"
+GOTO

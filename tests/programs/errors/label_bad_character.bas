@@ -1,0 +1,2 @@
+LABEL A-B
+A-B:

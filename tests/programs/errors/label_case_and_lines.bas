@@ -1,0 +1,5 @@
+label x1, Last_
+PRINT "ok"
+x1:
+Last_:
+UNDECLARED:

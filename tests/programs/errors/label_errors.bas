@@ -1,0 +1,5 @@
+LABEL A, B
+PRINT "declared"
+LABEL A
+A:
+B:

@@ -1,0 +1,4 @@
+LABEL START
+START:
+PRINT 1
+start:

@@ -1,0 +1,2 @@
+PRINT "x"
+2D_LINE 1,2,3

@@ -1,0 +1,5 @@
+PRINT "one"
+STOP
+PRINT "two"
+STOP
+PRINT "three"

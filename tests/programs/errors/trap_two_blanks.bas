@@ -1,0 +1,3 @@
+LABEL T
+ON_ERROR_GOTO  T
+T:

@@ -1,0 +1,3 @@
+DEGREES
+RADIANS
+PRINT "ok"

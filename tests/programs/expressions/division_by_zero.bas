@@ -1,0 +1,2 @@
+PRINT "start"
+PRINT 7/0/2

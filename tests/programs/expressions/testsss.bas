@@ -1,0 +1,4 @@
+TESTSSS "a","b"+"c",1+2
+TESTRRR 1/4, 2, 1E20
+TESTIII 2.5, 3.5, -1.5
+TESTSSS "x", "y"

@@ -1,0 +1,3 @@
+PRINT "before"
+PRINT 7/0
+PRINT "after"

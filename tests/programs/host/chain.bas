@@ -1,0 +1,3 @@
+PRINT "first"
+CHAIN "chained_second"
+PRINT "not reached"

@@ -1,0 +1,1 @@
+CHAIN "no_such_program"

@@ -1,0 +1,1 @@
+PRINT "second";" ";PARAM_NUMBER

@@ -1,0 +1,3 @@
+REM nothing
+' at all
+

@@ -1,0 +1,3 @@
+PRINT "a"
+TERMINATE
+PRINT "b"

@@ -1,0 +1,3 @@
+TRACE_ON "err.txt"
+TRACE_OFF
+TRACE_OFF

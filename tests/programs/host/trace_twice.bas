@@ -1,0 +1,2 @@
+TRACE_ON "t.txt"
+TRACE_ON "t.txt"

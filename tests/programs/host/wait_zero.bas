@@ -1,0 +1,4 @@
+WAIT 1.9
+PAUSE 5
+PRINT "waited"
+WAIT 0

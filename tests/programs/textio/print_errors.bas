@@ -1,0 +1,3 @@
+PRINT "ok"
+PRINT "a" + 1
+PRINT "never"

@@ -1,0 +1,17 @@
+DIM A$, N%, X
+A$ = "Hello"
+N% = 42
+X = 2.5
+PRINT A$
+PRINT N%
+PRINT X
+PRINT A$ + " world"
+PRINT "N%=";N%;" X=";X
+PRINT 1/4
+PRINT 1E20
+PRINT 1.5E+3
+PRINT 0.0001
+PRINT 0.00001*1
+PRINT -7/2
+PRINT "mixed Case kept"
+END

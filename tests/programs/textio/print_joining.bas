@@ -1,0 +1,12 @@
+PRINT "A";
+PRINT "B"
+PRINT "C";"D"
+PRINT "E","F"
+PRINT 1;2,3
+PRINT
+PRINT "X";
+PRINT "Y";
+PRINT "Z"
+PRINT "a;b";"c,d"
+PRINT 1,
+END

@@ -1,0 +1,2 @@
+DIM A(3)
+PRINT A(4)

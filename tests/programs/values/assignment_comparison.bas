@@ -1,0 +1,2 @@
+DIM A, B, C
+A = B = C

@@ -1,0 +1,14 @@
+DIM A(3), B(3), C
+B(2) = 7
+C = 5
+FREE A
+PRINT B(2);" ";C
+DIM A
+A = 1
+PRINT A
+FREE B(3)
+DIM B$
+B$ = "now a string"
+PRINT B$
+PRINT NUMBER_VARIABLES
+FREE B(9)

@@ -1,0 +1,1 @@
+PRINT "one"PRINT "two"FOO

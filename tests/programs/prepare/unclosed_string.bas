@@ -1,0 +1,2 @@
+PRINT "ok"
+A=1 : PRINT "abc : X=1

@@ -12,23 +12,8 @@ namespace {
 // The IF decision: a one-line IF has " THEN " outside string literals.
 int32_t Decide_If(TForm1& F)
 {
-    const std::string& U = F.Current_Text;
-    if (U.find(" THEN ") == std::string::npos) return Code_Block_If;
-    std::string Masked = U;
-    bool Inside = false;
-    for (char& C : Masked) {
-        if (C == '"') {
-            bool Opens = !Inside;
-            Inside = !Inside;
-            if (Opens) C = ' ';  // an opening quote is masked too, a closing one is kept
-        } else if (Inside) {
-            C = ' ';
-        }
-    }
-    size_t T = Masked.find(" THEN ");
-    if (T == std::string::npos) return Code_Block_If;
-    F.Then_Position = T + 1;
-    return Code_One_Line_If;
+    F.Then_Position = Then_Outside_Strings(F.Current_Text);
+    return F.Then_Position == 0 ? Code_Block_If : Code_One_Line_If;
 }
 
 // Runs the prelude of a recognised keyword; false when the statement must not go on.
@@ -97,7 +82,8 @@ void Analyse_Ligne_Du_Source(TForm1& F)
         Try_Assignment(F, F.Current_Text, F.Written_Line))
         return;
     if (Is_Label_Line(F)) return;
-    // SUB and FNC calls and commands declared from libraries are further forms of a line
-    // without keyword; none can be declared in a program yet, so they never match here.
+    if (Try_Routine_Call(F)) return;
+    // Commands declared from libraries are the last form of a line without keyword; no
+    // program can declare one yet.
     Report_Error(F, 32);  // Illegal instruction
 }

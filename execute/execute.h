@@ -71,6 +71,38 @@ std::string Trim(const std::string& Text);
 std::string Trim_Left(const std::string& Text);
 std::string Upper_Case(const std::string& Text);
 
+// --- Branching and loops --------------------------------------------------------------
+void Execute_Goto(TForm1& F);         // 56
+void Execute_Gosub(TForm1& F);        // 56; structure 27
+void Execute_Return(TForm1& F);       // 83
+void Execute_If(TForm1& F);           // 33, 34 (block IF); 33 (one-line IF)
+void Execute_Else(TForm1& F);         // 65
+void Execute_For(TForm1& F);          // 25, 26, 28, 41, 42, 44, 45
+void Execute_Next(TForm1& F);         // 28, 58
+void Execute_While(TForm1& F);        // 33, 66
+void Execute_End_While(TForm1& F);    // 106
+void Execute_Until(TForm1& F);        // 33, 67
+void Execute_Select(TForm1& F);       // 29, 64
+void Execute_Case(TForm1& F);         // 64
+void Execute_Exit_For(TForm1& F);     // 94
+void Execute_Exit_While(TForm1& F);   // 95
+void Execute_Exit_Repeat(TForm1& F);  // 96
+
+// --- Subroutines and user functions ----------------------------------------------------
+// The SUB and FNC call forms of a line without keyword; false when the line is no call.
+bool Try_Routine_Call(TForm1& F);     // 29, 52, 156, 218; structure 27
+void Execute_Result(TForm1& F);       // 29, 52
+void Execute_End_Sub(TForm1& F);      // 152 (also EXIT_SUB)
+void Execute_End_Fnc(TForm1& F);      // 217 (also EXIT_FNC)
+void Execute_Dim_Local(TForm1& F);    // 153, 154 and those of DIM
+
+// --- DATA ------------------------------------------------------------------------------
+// Finds the first DATA line at or after Start and makes it the reading position.
+void Set_Up_Data(TForm1& F, int32_t Start);
+void Execute_Read(TForm1& F);           // 59, 28, 60, 29, 52
+void Execute_Restore(TForm1& F);        // 59
+void Execute_Restore_Label(TForm1& F);  // 56
+
 // --- Diagnostic statements -------------------------------------------------------------
 void Execute_Testiii(TForm1& F);  // 29
 void Execute_Testrrr(TForm1& F);  // 29

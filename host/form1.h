@@ -61,6 +61,24 @@ struct TForm1 {
     bool Trace_On = false;             // TRACE is active and Trace_File is open
     std::FILE* Trace_File = nullptr;   // the trace output
 
+    // --- Block structure, calls and DATA ---
+    TStructure_Tables Blocks;           // pairs found by the structure passes
+    int32_t Sub_Depth = 0;              // active SUB calls
+    int32_t Fnc_Depth = 0;              // active FNC calls
+    std::vector<int32_t> Sub_Returns;   // call line of each active SUB call
+    std::vector<int32_t> Fnc_Returns;   // call line of each active FNC call
+    std::vector<std::string> Sub_Names; // names of the active SUB calls, in call order
+    std::vector<std::string> Fnc_Names; // names of the active FNC calls
+    std::vector<bool> Call_Kinds;       // true for an FNC call, false for a SUB call
+    std::vector<std::string> Saved_Result_Variables;  // per active FNC call: the name before it
+    int32_t Active_Sub_Index = 0;       // table entry of Active_Sub_Name
+    int32_t Active_Fnc_Index = 0;       // table entry of Active_Fnc_Name
+    bool Data_Found = false;            // a DATA line exists after the last set-up's start
+    int32_t First_Data_Line = 0;        // DATA line found by the last set-up
+    std::string First_Data_Text;        // its list, as written
+    int32_t Current_Data_Line = 0;      // DATA line being read
+    std::string Remaining_Data_Text;    // its list not yet read
+
     // --- Labels ---
     std::vector<Tableau_Labels> Label_Table;  // entries 1 .. Label_Count - 1 in use
     int32_t Label_Count = 1;                  // index of the next free entry

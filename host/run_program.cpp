@@ -22,6 +22,26 @@ void Dimensionne_Tableaux_Dynamiques(TForm1& F)
     Reset_Labels(F);
 }
 
+// Preparation, the FNC declarations and their call expansion, the DATA pointer and the
+// structure passes, in this order; false when one of them reported an error.
+bool Prepare_And_Check(TForm1& F)
+{
+    F.Error_Flag = false;
+    Prepare_Lines(F);
+    if (F.Error_Flag) return false;
+    Fnc_Pass(F);
+    if (F.Error_Flag) return false;
+    if (F.Blocks.Fncs.size() > 1) Expand_Fnc_Calls(F);
+    if (F.Error_Flag) return false;
+    Set_Up_Data(F, 0);
+    for (void (*Pass)(TForm1&) : {If_Pass, For_Pass, While_Pass, Repeat_Pass, Select_Pass, Sub_Pass}) {
+        F.Error_Flag = false;
+        Pass(F);
+        if (F.Error_Flag) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void Form_Create(TForm1& F)
@@ -72,10 +92,20 @@ void Init_Analyseur_De_Ligne(TForm1& F)
     F.Current_Line = 0;
     F.Split_Remainder.clear();
     Reset_Events(F);
+    F.Blocks = TStructure_Tables();
     F.Sub_Active = false;
     F.Fnc_Active = false;
     F.Active_Sub_Name.clear();
     F.Active_Fnc_Name.clear();
+    F.Active_Sub_Index = F.Active_Fnc_Index = 0;
+    F.Sub_Depth = F.Fnc_Depth = 0;
+    F.Sub_Returns.clear();
+    F.Fnc_Returns.clear();
+    F.Sub_Names.clear();
+    F.Fnc_Names.clear();
+    F.Call_Kinds.clear();
+    F.Saved_Result_Variables.clear();
+    F.Data_Found = false;
     F.Token_List.clear();
     F.Type_String.clear();
     Declare_System_Variables(F);
@@ -109,10 +139,7 @@ void Run_Program(TForm1& F)
     Strip_Rem_Comments(F);
     Strip_Quote_Comments(F);
     Init_Analyseur_De_Ligne(F);
-    F.Error_Flag = false;
-    Prepare_Lines(F);
-    if (!F.Error_Flag) {
-        // The structure passes that pair blocks and declare SUB and FNC join here.
+    if (Prepare_And_Check(F)) {
         F.Last_Line = static_cast<int32_t>(F.Program_Lines.size()) - 1;
         if (F.Last_Line >= 0) {
             F.Current_Line = 0;

@@ -13,6 +13,51 @@ struct Tableau_Labels {
     int32_t Line = 0;   // index in Program_Lines of the label line
 };
 
+// Pairs of block lines found before the run; all lines are Program_Lines indexes, 0 = none.
+struct TIf_Entry {
+    int32_t If_Line = 0, Else_Line = 0, End_If_Line = 0;
+};
+struct Tableau_Boucles_For {
+    std::string Variable;       // loop variable, empty until the FOR runs
+    int32_t Variable_Type = 0;  // 1 integer, 3 real
+    int32_t For_Line = 0, Next_Line = 0;
+    double End_Value = 0.0;
+    double Step = 1.0;
+};
+struct TWhile_Entry {
+    int32_t While_Line = 0, End_While_Line = 0;
+    int32_t Loop_Back_Line = 0;  // the WHILE line, or the first call line inserted before it
+};
+struct TRepeat_Entry {
+    int32_t Repeat_Line = 0, Until_Line = 0;
+};
+struct TSelect_Entry {
+    int32_t Select_Line = 0, End_Select_Line = 0;
+    std::vector<int32_t> Case_Lines;   // in program order
+    std::vector<int32_t> Case_Values;  // parallel to Case_Lines
+};
+// A SUB (Tableau_Sub) or an FNC (Tableau_Fnc) declaration.
+struct TRoutine_Entry {
+    int32_t Line = 0, End_Line = 0;
+    int32_t Result_Type = 0;               // FNC only: 1 integer, 2 string, 3 real
+    std::string Name;                      // upper case
+    std::vector<std::string> Parameters;   // OWNER!PARAMETER, upper case
+    std::vector<int32_t> Parameter_Types;  // 1 integer, 2 string, 3 real
+    std::string Result_Variable;           // FNC only: set at each call
+};
+
+// The tables of the structure passes; entry 0 of each is unused.
+struct TStructure_Tables {
+    std::vector<TIf_Entry> Ifs{1};
+    std::vector<Tableau_Boucles_For> Fors{1};
+    std::vector<TWhile_Entry> Whiles{1};
+    std::vector<TRepeat_Entry> Repeats{1};
+    std::vector<TSelect_Entry> Selects{1};
+    std::vector<TRoutine_Entry> Subs{1};
+    std::vector<TRoutine_Entry> Fncs{1};
+    std::vector<std::string> Result_Variables;  // made by the call expansion, in order
+};
+
 // --- Comments and line preparation -----------------------------------------------------
 // Empty the lines that are REM comments and cut ": REM ..." tails, in Source_Lines.
 void Strip_Rem_Comments(TForm1& F);
@@ -24,6 +69,23 @@ void Prepare_Lines(TForm1& F);
 // Cuts Text at its first statement colon (rewriting a one-line IF); may set Split_Pending
 // and Split_Remainder. False when the walk ended inside a string (unclosed string).
 bool Split_Statement(TForm1& F, std::string& Text);
+
+// --- Structure passes ------------------------------------------------------------------
+// Each pass fills its table; an imbalance or a bad declaration is reported (structure
+// errors, or run-time errors on the line examined) and raises Error_Flag.
+void Fnc_Pass(TForm1& F);     // 214, 215, 216, 48, 27, 35, 37; structure 29, 30, 32
+void If_Pass(TForm1& F);      // 210, 211; structure 5, 6, 7, 8 and the open-IF message
+void For_Pass(TForm1& F);     // structure 9, 10
+void While_Pass(TForm1& F);   // structure 12, 13
+void Repeat_Pass(TForm1& F);  // structure 16, 17
+void Select_Pass(TForm1& F);  // structure 18, 19, 22, 23
+void Sub_Pass(TForm1& F);     // 155, 150, 151, 48, 27, 35, 37; structure 25, 26, 31
+// Hoists every FNC call out of the statements that contain it onto call lines of its own.
+void Expand_Fnc_Calls(TForm1& F);  // 40
+// True when a line (upper case) is a block IF: "IF " with no " THEN " outside strings.
+bool Is_Block_If(const std::string& Upper);
+// 1-based position of " THEN " outside string literals, 0 when none.
+size_t Then_Outside_Strings(const std::string& Upper);
 
 // --- Labels ----------------------------------------------------------------------------
 // Empties the label table (capacity 40).

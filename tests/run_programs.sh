@@ -4,6 +4,7 @@
 # with NAME.out, NAME.err and NAME.code. Each program runs in a scratch copy of its folder,
 # so programs may create files. A NAME.files list names files the program writes; each is
 # compared with NAME.files.d/FILE after masking trace dates and times as DATE|TIME.
+# NAME.args holds program arguments, NAME.timeout the --timeout in seconds (30 otherwise).
 # Usage: run_programs.sh VELMORA_BINARY PROGRAMS_DIR [FILTER]
 set -u
 velmora="$(realpath "$1")"; root="$(realpath "$2")"; filter="${3:-}"
@@ -20,7 +21,8 @@ while IFS= read -r bas; do
     cp -r "$dir"/. "$work"/
     input=/dev/null; [ -f "$dir/$base.in" ] && input="$dir/$base.in"
     args=(); [ -f "$dir/$base.args" ] && read -r -a args < "$dir/$base.args"
-    (cd "$work" && QT_QPA_PLATFORM=offscreen timeout 60 "$velmora" --headless --timeout 30 \
+    limit=30; [ -f "$dir/$base.timeout" ] && limit=$(cat "$dir/$base.timeout")
+    (cd "$work" && QT_QPA_PLATFORM=offscreen timeout 60 "$velmora" --headless --timeout "$limit" \
         "$base.bas" "${args[@]}" <"$input" >"$work/.stdout" 2>"$work/.stderr")
     code=$?
     problems=""

@@ -19,14 +19,28 @@ int32_t Kind_For(const std::string& Name, int Dimensions)
     return Type + 3 * Dimensions;
 }
 
+// Checks a declared name: legal, not a parameter of the owner (DIM_LOCAL), not declared yet.
+// Name becomes the stored name (with the owner's prefix); false when an error was reported.
+bool Check_New_Name(TForm1& F, std::string& Name, const TLocal_Owner* Owner)
+{
+    if (!Is_Legal_Name(Name)) { Report_Error(F, 27); return false; }  // Illegal variable name
+    if (Owner != nullptr) {
+        Name = Owner->Prefix + Name;
+        for (const std::string& P : *Owner->Parameters)
+            if (P == Name) { Report_Error(F, 154); return false; }  // already a parameter
+    }
+    if (Find_Variable(F, Name) != 0) { Report_Error(F, 35); return false; }  // already defined
+    return true;
+}
+
 // Declares one array item NAME(u1[,u2[,u3]]); false when an error was reported.
-bool Declare_Array_Item(TForm1& F, const std::string& Item)
+bool Declare_Array_Item(TForm1& F, const std::string& Item, const TLocal_Owner* Owner)
 {
     size_t Open = Item.find('(');
     if (Open == std::string::npos) { Report_Error(F, 27); return false; }  // illegal name
     std::string Name = Item.substr(0, Open);
-    if (!Is_Legal_Name(Name)) { Report_Error(F, 27); return false; }
-    if (Find_Variable(F, Name) != 0) { Report_Error(F, 35); return false; }  // already defined
+    std::string Bare = Name;
+    if (!Check_New_Name(F, Name, Owner)) return false;
     size_t Close = Item.find(')', Open);
     std::string Bounds = Trim(Item.substr(Open + 1, Close - Open - 1));
     int Commas = 0;
@@ -34,7 +48,7 @@ bool Declare_Array_Item(TForm1& F, const std::string& Item)
     if (Commas > 2) { Report_Error(F, 36); return false; }  // too many dimensions
     int Dimensions = Commas + 1;
     int32_t Kind = Kind_For(Name, Dimensions);
-    if ((Kind == Kind_Int_Array1 || Kind == Kind_Real_Array2) && Is_Function_Name(F, Name)) {
+    if ((Kind == Kind_Int_Array1 || Kind == Kind_Real_Array2) && Is_Function_Name(F, Bare)) {
         Report_Error(F, 37);  // Used name is a function name
         return false;
     }
@@ -61,30 +75,33 @@ bool Declare_Array_Item(TForm1& F, const std::string& Item)
     return true;
 }
 
-bool Declare_Scalar_Item(TForm1& F, const std::string& Name)
+bool Declare_Scalar_Item(TForm1& F, const std::string& Item, const TLocal_Owner* Owner)
 {
-    if (!Is_Legal_Name(Name)) { Report_Error(F, 27); return false; }
-    if (Find_Variable(F, Name) != 0) { Report_Error(F, 35); return false; }
+    std::string Name = Item;
+    if (!Check_New_Name(F, Name, Owner)) return false;
     Declare_Scalar(F, Name, Kind_For(Name, 0));
     return true;
 }
 
 }  // namespace
 
-// DIM item, item, ...: the items before a failing one stay declared.
-void Execute_Dim(TForm1& F)
+void Declare_List(TForm1& F, const std::string& Declarations, const TLocal_Owner* Owner)
 {
-    std::string List = F.P[1];
+    std::string List = Declarations;
     std::string Item;
     while (Extrait_Gauche_DIM(List, Item)) {
         if (Item.empty()) {
             Report_Error(F, 27);
             return;
         }
-        bool Ok = Item.back() == ')' ? Declare_Array_Item(F, Item) : Declare_Scalar_Item(F, Item);
+        bool Ok = Item.back() == ')' ? Declare_Array_Item(F, Item, Owner)
+                                     : Declare_Scalar_Item(F, Item, Owner);
         if (!Ok) return;
     }
 }
+
+// DIM item, item, ...: the items before a failing one stay declared.
+void Execute_Dim(TForm1& F) { Declare_List(F, F.P[1], nullptr); }
 
 // FREE reference: an indexed reference within bounds frees the whole array.
 void Execute_Free(TForm1& F)

@@ -96,6 +96,15 @@ bool Resolve_Target(TForm1& F, const std::string& Text, TTarget& Target);
 // beyond the 64-bit range, an infinity or NaN gives 0.
 int32_t Round_To_Int32(double Value);
 
+// --- Declarations ----------------------------------------------------------------------
+// The owner of DIM_LOCAL declarations: names get Prefix ("OWNER!"); Parameters are refused.
+struct TLocal_Owner {
+    std::string Prefix;
+    const std::vector<std::string>* Parameters;
+};
+// Declares a DIM list (scalars and arrays); the items before a failing one stay declared.
+void Declare_List(TForm1& F, const std::string& Declarations, const TLocal_Owner* Owner);  // 27, 35, 36, 37, 38, 39, 154
+
 // --- Statements ------------------------------------------------------------------------
 void Execute_Dim(TForm1& F);   // 27, 35, 36, 37, 38, 39
 void Execute_Free(TForm1& F);  // 28

@@ -1,0 +1,192 @@
+// FOR/NEXT, WHILE/END_WHILE, REPEAT/UNTIL, SELECT/CASE and the EXIT statements. Partner lines
+// come from the tables of the structure passes.
+#include "execute/execute.h"
+
+#include <cmath>
+
+#include "errors/errors.h"
+#include "expressions/expressions.h"
+#include "host/form1.h"
+#include "values/values.h"
+
+namespace {
+
+// First entry of Table whose Field is the current line, or nullptr.
+template <typename TEntry>
+TEntry* Entry_By(TForm1& F, std::vector<TEntry>& Table, int32_t TEntry::*Field)
+{
+    for (size_t I = 1; I < Table.size(); ++I)
+        if (Table[I].*Field == F.Current_Line) return &Table[I];
+    return nullptr;
+}
+
+// Characters First..Last (1-based, inclusive) of Text, trimmed; empty when out of range.
+std::string Slice(const std::string& Text, size_t First, size_t Last)
+{
+    if (First < 1 || First > Last || First > Text.size()) return std::string();
+    return Trim(Text.substr(First - 1, Last - First + 1));
+}
+
+// The closest enclosing loop: Open < current line < Close with the smallest span.
+template <typename TEntry>
+TEntry* Enclosing(TForm1& F, std::vector<TEntry>& Table, int32_t TEntry::*Open, int32_t TEntry::*Close)
+{
+    TEntry* Best = nullptr;
+    for (size_t I = 1; I < Table.size(); ++I) {
+        TEntry& E = Table[I];
+        if (!(E.*Open < F.Current_Line && F.Current_Line < E.*Close)) continue;
+        if (Best == nullptr || E.*Close - E.*Open < Best->*Close - Best->*Open) Best = &E;
+    }
+    return Best;
+}
+
+// Evaluates a loop condition written from 1-based character Start; false after error 33.
+bool Condition_From(TForm1& F, size_t Start, bool& Value)
+{
+    F.Platform->Process_Messages();  // an event handler may change what the loop waits for
+    Value = Evaluate_Logical(F, Extract_Right_From(F.Written_Line, Start));
+    if (F.Expression_Error) { Report_Error(F, 33); return false; }  // logical expression
+    return true;
+}
+
+}  // namespace
+
+void Execute_For(TForm1& F)
+{
+    const std::string& U = F.Current_Text;
+    size_t E = U.find('=');
+    if (E == std::string::npos) { Report_Error(F, 25); return; }  // "=" is missing
+    size_t T = U.find(" TO ");
+    if (T == std::string::npos) { Report_Error(F, 26); return; }  // "TO" is missing
+    ++E;  // 1-based positions from here on
+    ++T;
+    std::string Name = Slice(U, 5, E - 1);
+    std::string Start = Slice(U, E + 1, T);
+    std::string End_Text, Step_Text = "1";
+    size_t S = U.find("STEP ");
+    if (S != std::string::npos) {
+        ++S;
+        End_Text = Slice(U, T + 4, S - 1);
+        Step_Text = Slice(U, S + 5, U.size());
+    } else {
+        End_Text = Slice(U, T + 3, U.size());
+    }
+    int32_t Index = Find_Variable(F, Name);
+    if (Index == 0) { Report_Error(F, 28); return; }  // Not defined variable (DIM)
+    int32_t Kind = F.Variables.Entries[static_cast<size_t>(Index)].Kind;
+    if (Kind != Kind_Integer && Kind != Kind_Real) { Report_Error(F, 41); return; }
+    double Start_Value = Evaluate_Numeric(F, Start);
+    if (F.Expression_Error) { Report_Error(F, 42); return; }  // not correct START expression
+    Index = Find_Variable(F, Name);
+    Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(Index)];
+    if (Kind == Kind_Integer) V.Integer_Value = Round_To_Int32(Start_Value);
+    else V.Real_Value = Start_Value;
+    Tableau_Boucles_For* Loop = Entry_By(F, F.Blocks.Fors, &Tableau_Boucles_For::For_Line);
+    if (Loop == nullptr) { Report_Error(F, 42); return; }
+    Loop->Variable = Name;
+    Loop->Variable_Type = Kind;
+    double End_Value = Evaluate_Numeric(F, End_Text);
+    if (F.Expression_Error) { Report_Error(F, 44); return; }  // not correct END expression
+    Loop->End_Value = End_Value;
+    double Step = Evaluate_Numeric(F, Step_Text);
+    if (F.Expression_Error) { Report_Error(F, 45); return; }  // not correct STEP expression
+    Loop->Step = Step;
+}
+
+void Execute_Next(TForm1& F)
+{
+    int32_t Index = Find_Variable(F, F.P[1]);
+    if (Index == 0) { Report_Error(F, 28); return; }
+    Tableau_Boucles_For* Loop = Entry_By(F, F.Blocks.Fors, &Tableau_Boucles_For::Next_Line);
+    if (Loop == nullptr || Loop->Variable != F.P[1]) { Report_Error(F, 58); return; }
+    Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(Index)];
+    double Value;
+    if (V.Kind == Kind_Integer) {
+        // The step is rounded first, halves to even: STEP 0.5 never advances.
+        int64_t Sum = static_cast<int64_t>(V.Integer_Value) + Round_To_Int32(Loop->Step);
+        V.Integer_Value = static_cast<int32_t>(static_cast<uint32_t>(Sum));
+        Value = V.Integer_Value;
+    } else {
+        V.Real_Value += Loop->Step;
+        Value = V.Real_Value;
+    }
+    bool Ends = Loop->Step > 0 ? Value > Loop->End_Value : Value < Loop->End_Value;
+    if (!Ends) F.Current_Line = Loop->For_Line;
+}
+
+void Execute_While(TForm1& F)
+{
+    bool Value;
+    if (!Condition_From(F, 7, Value) || Value) return;
+    TWhile_Entry* Loop = Entry_By(F, F.Blocks.Whiles, &TWhile_Entry::While_Line);
+    if (Loop == nullptr) { Report_Error(F, 66); return; }  // No Corresponding END_WHILE found
+    F.Current_Line = Loop->End_While_Line;
+}
+
+void Execute_End_While(TForm1& F)
+{
+    TWhile_Entry* Loop = Entry_By(F, F.Blocks.Whiles, &TWhile_Entry::End_While_Line);
+    if (Loop == nullptr) { Report_Error(F, 106); return; }  // No corresponding WHILE found
+    F.Current_Line = Loop->Loop_Back_Line - 1;
+}
+
+void Execute_Until(TForm1& F)
+{
+    bool Value;
+    if (!Condition_From(F, 7, Value) || Value) return;
+    TRepeat_Entry* Loop = Entry_By(F, F.Blocks.Repeats, &TRepeat_Entry::Until_Line);
+    if (Loop == nullptr) { Report_Error(F, 67); return; }  // No Corresponding REPEAT found
+    F.Current_Line = Loop->Repeat_Line;
+}
+
+void Execute_Select(TForm1& F)
+{
+    double X = Evaluate_Numeric(F, F.P[1]);
+    if (F.Expression_Error) { Report_Error(F, 29); return; }
+    int32_t Value = Round_To_Int32(X);
+    TSelect_Entry* S = Entry_By(F, F.Blocks.Selects, &TSelect_Entry::Select_Line);
+    if (S == nullptr) { Report_Error(F, 64); return; }  // Error in SELECT / END_SELECT structure
+    for (size_t I = 0; I < S->Case_Values.size(); ++I) {
+        if (S->Case_Values[I] == Value) {
+            F.Current_Line = S->Case_Lines[I];
+            return;
+        }
+    }
+    F.Current_Line = S->End_Select_Line;
+}
+
+// Reached at the end of the previous CASE's lines: no fall-through.
+void Execute_Case(TForm1& F)
+{
+    for (size_t I = 1; I < F.Blocks.Selects.size(); ++I) {
+        const TSelect_Entry& S = F.Blocks.Selects[I];
+        for (int32_t Line : S.Case_Lines) {
+            if (Line == F.Current_Line) {
+                F.Current_Line = S.End_Select_Line;
+                return;
+            }
+        }
+    }
+    Report_Error(F, 64);
+}
+
+void Execute_Exit_For(TForm1& F)
+{
+    auto* Loop = Enclosing(F, F.Blocks.Fors, &Tableau_Boucles_For::For_Line, &Tableau_Boucles_For::Next_Line);
+    if (Loop == nullptr) { Report_Error(F, 94); return; }  // No loop FOR / NEXT
+    F.Current_Line = Loop->Next_Line;
+}
+
+void Execute_Exit_While(TForm1& F)
+{
+    auto* Loop = Enclosing(F, F.Blocks.Whiles, &TWhile_Entry::While_Line, &TWhile_Entry::End_While_Line);
+    if (Loop == nullptr) { Report_Error(F, 95); return; }  // No loop WHILE / END_WHILE
+    F.Current_Line = Loop->End_While_Line;
+}
+
+void Execute_Exit_Repeat(TForm1& F)
+{
+    auto* Loop = Enclosing(F, F.Blocks.Repeats, &TRepeat_Entry::Repeat_Line, &TRepeat_Entry::Until_Line);
+    if (Loop == nullptr) { Report_Error(F, 96); return; }  // No loop REPEAT / UNTIL
+    F.Current_Line = Loop->Until_Line;
+}

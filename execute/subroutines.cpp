@@ -1,0 +1,224 @@
+// SUB and FNC calls, RESULT, the returns END_SUB/EXIT_SUB and END_FNC/EXIT_FNC, and
+// DIM_LOCAL. Parameters and locals are ordinary variables named OWNER!NAME.
+#include "execute/execute.h"
+
+#include "errors/errors.h"
+#include "expressions/expressions.h"
+#include "host/form1.h"
+#include "values/values.h"
+
+namespace {
+
+// Active calls of either kind beyond this are refused like the GOSUB nesting limit.
+constexpr int32_t Max_Active_Calls = 1000;
+
+// Index of the last entry of Table named Name (upper case), 0 when none.
+size_t Last_Named(const std::vector<TRoutine_Entry>& Table, const std::string& Name)
+{
+    size_t Found = 0;
+    for (size_t I = 1; I < Table.size(); ++I)
+        if (Table[I].Name == Name) Found = I;
+    return Found;
+}
+
+int32_t Exact_Variable(TForm1& F, const std::string& Name)
+{
+    for (int32_t I = 1; I < F.Variables.Next_Free_Variable; ++I)
+        if (F.Variables.Entries[static_cast<size_t>(I)].Name == Name) return I;
+    return 0;
+}
+
+// Evaluates Argument into the parameter variable by its type; false after error 29 or 52.
+bool Assign_Argument(TForm1& F, const std::string& Parameter, int32_t Type, const std::string& Argument)
+{
+    if (Type == Kind_String) {
+        std::string S = Evaluate_String(F, Argument);
+        if (F.Expression_Error) { Report_Error(F, 52); return false; }  // string expression
+        if (int32_t I = Exact_Variable(F, Parameter)) F.Variables.Entries[static_cast<size_t>(I)].String_Value = S;
+        return true;
+    }
+    double X = Evaluate_Numeric(F, Argument);
+    if (F.Expression_Error) { Report_Error(F, 29); return false; }  // arithmetic expression
+    if (int32_t I = Exact_Variable(F, Parameter)) {
+        Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(I)];
+        if (Type == Kind_Integer) V.Integer_Value = Round_To_Int32(X);
+        else V.Real_Value = X;
+    }
+    return true;
+}
+
+// Splits the line as written into a legal routine name and its argument text.
+bool Call_Parts(const TForm1& F, std::string& Name, std::string& Args)
+{
+    const std::string& W = F.Written_Line;
+    size_t Open = W.find('(');
+    if (W.empty() || W.back() != ')' || Open == std::string::npos) return false;
+    Name = Upper_Case(W.substr(0, Open));
+    Args = W.substr(Open + 1, W.size() - Open - 2);
+    return Is_Legal_Name(Name);
+}
+
+// Cuts the next argument off Args; without a separating comma the whole text is the argument
+// and Args stays as it is.
+std::string Next_Argument(std::string& Args, bool& Had_Comma)
+{
+    size_t C = Position_Virgule_Entre_Parametres(Args);
+    Had_Comma = C != 0;
+    if (!Had_Comma) return Args;
+    std::string Argument = Args.substr(0, C - 1);
+    Args = Args.substr(C);
+    return Argument;
+}
+
+// Deletes the DIM_LOCAL variables of the routine (OWNER!... that are not parameters).
+void Delete_Locals(TForm1& F, const TRoutine_Entry& R)
+{
+    const std::string Prefix = R.Name + "!";
+    bool Deleted = true;
+    while (Deleted) {
+        Deleted = false;
+        for (int32_t I = 1; I < F.Variables.Next_Free_Variable; ++I) {
+            const std::string& Name = F.Variables.Entries[static_cast<size_t>(I)].Name;
+            if (Name.rfind(Prefix, 0) != 0) continue;
+            bool Parameter = false;
+            for (const std::string& P : R.Parameters) Parameter = Parameter || P == Name;
+            if (Parameter) continue;
+            Free_Variable(F, I);
+            Deleted = true;
+            break;
+        }
+    }
+}
+
+void Enter_Call(TForm1& F, bool Fnc, size_t Entry)
+{
+    const TRoutine_Entry& R = (Fnc ? F.Blocks.Fncs : F.Blocks.Subs)[Entry];
+    F.Call_Kinds.push_back(Fnc);
+    if (Fnc) {
+        F.Fnc_Active = true;
+        F.Active_Fnc_Name = R.Name;
+        F.Active_Fnc_Index = static_cast<int32_t>(Entry);
+        ++F.Fnc_Depth;
+        F.Fnc_Returns.push_back(F.Current_Line);
+        F.Fnc_Names.push_back(R.Name);
+    } else {
+        F.Sub_Active = true;
+        F.Active_Sub_Name = R.Name;
+        F.Active_Sub_Index = static_cast<int32_t>(Entry);
+        ++F.Sub_Depth;
+        F.Sub_Returns.push_back(F.Current_Line);
+        F.Sub_Names.push_back(R.Name);
+    }
+    F.Current_Line = R.Line;
+}
+
+void Leave_Call(TForm1& F, bool Fnc)
+{
+    std::vector<TRoutine_Entry>& Table = Fnc ? F.Blocks.Fncs : F.Blocks.Subs;
+    int32_t& Depth = Fnc ? F.Fnc_Depth : F.Sub_Depth;
+    if (Depth == 0) {
+        Report_Error(F, Fnc ? 217 : 152);  // END_FNC / END_SUB without call
+        return;
+    }
+    size_t Entry = static_cast<size_t>(Fnc ? F.Active_Fnc_Index : F.Active_Sub_Index);
+    Delete_Locals(F, Table[Entry]);
+    std::vector<int32_t>& Returns = Fnc ? F.Fnc_Returns : F.Sub_Returns;
+    std::vector<std::string>& Names = Fnc ? F.Fnc_Names : F.Sub_Names;
+    F.Current_Line = Returns.back();
+    Returns.pop_back();
+    Names.pop_back();
+    --Depth;
+    if (!F.Call_Kinds.empty()) F.Call_Kinds.pop_back();
+    if (Fnc && !F.Saved_Result_Variables.empty()) {
+        // A recursive call must not leave its own result variable to the call it returns
+        // into: that call still has to deliver its result where its caller reads it.
+        if (Depth > 0) Table[Entry].Result_Variable = F.Saved_Result_Variables.back();
+        F.Saved_Result_Variables.pop_back();
+    }
+    if (Depth == 0) {
+        (Fnc ? F.Fnc_Active : F.Sub_Active) = false;
+        return;
+    }
+    std::string& Active = Fnc ? F.Active_Fnc_Name : F.Active_Sub_Name;
+    Active = Names.back();
+    (Fnc ? F.Active_Fnc_Index : F.Active_Sub_Index) = static_cast<int32_t>(Last_Named(Table, Active));
+}
+
+}  // namespace
+
+bool Try_Routine_Call(TForm1& F)
+{
+    std::string Name, Args;
+    if (!Call_Parts(F, Name, Args)) return false;
+
+    if (size_t Sub = Last_Named(F.Blocks.Subs, Name)) {
+        const TRoutine_Entry R = F.Blocks.Subs[Sub];
+        std::vector<std::string> Arguments;
+        bool Had_Comma = false;
+        for (size_t K = 0; K < R.Parameters.size(); ++K) {
+            if (K > 0 && !Had_Comma) { Report_Error(F, 156); return true; }  // too few arguments
+            Arguments.push_back(Next_Argument(Args, Had_Comma));
+        }
+        // A comma left after the last parameter: too many arguments, no SUB call.
+        if (!R.Parameters.empty() && Had_Comma) return false;
+        if (F.Sub_Depth + F.Fnc_Depth >= Max_Active_Calls) { Report_Structure_Error(F, 27); return true; }
+        for (size_t K = 0; K < R.Parameters.size(); ++K)
+            if (!Assign_Argument(F, R.Parameters[K], R.Parameter_Types[K], Arguments[K])) return true;
+        Enter_Call(F, false, Sub);
+        return true;
+    }
+
+    size_t Fnc = Last_Named(F.Blocks.Fncs, Name);
+    if (Fnc == 0) return false;
+    const TRoutine_Entry R = F.Blocks.Fncs[Fnc];
+    std::vector<std::string> Arguments;
+    bool Had_Comma = false;
+    for (size_t K = 0; K < R.Parameters.size(); ++K) {
+        if (K > 0 && !Had_Comma) { Report_Error(F, 218); return true; }  // too few arguments
+        Arguments.push_back(Next_Argument(Args, Had_Comma));
+    }
+    if (F.Sub_Depth + F.Fnc_Depth >= Max_Active_Calls) { Report_Structure_Error(F, 27); return true; }
+    for (size_t K = 0; K < R.Parameters.size(); ++K)
+        if (!Assign_Argument(F, R.Parameters[K], R.Parameter_Types[K], Arguments[K])) return true;
+    // What is left after the last parameter names the variable that receives the result.
+    F.Saved_Result_Variables.push_back(F.Blocks.Fncs[Fnc].Result_Variable);
+    F.Blocks.Fncs[Fnc].Result_Variable = Upper_Case(Trim(Args));
+    Enter_Call(F, true, Fnc);
+    return true;
+}
+
+void Execute_Result(TForm1& F)
+{
+    if (F.Active_Fnc_Index == 0) return;  // no FNC called yet: nothing to store into
+    const TRoutine_Entry& R = F.Blocks.Fncs[static_cast<size_t>(F.Active_Fnc_Index)];
+    std::string Target = R.Result_Variable;
+    int32_t Type = R.Result_Type;
+    if (Type == Kind_String) {
+        std::string S = Evaluate_String(F, F.P[1]);
+        if (F.Expression_Error) { Report_Error(F, 52); return; }
+        if (int32_t I = Find_Variable(F, Target)) F.Variables.Entries[static_cast<size_t>(I)].String_Value = S;
+        return;
+    }
+    double X = Evaluate_Numeric(F, F.P[1]);
+    if (F.Expression_Error) { Report_Error(F, 29); return; }
+    int32_t I = Find_Variable(F, Target);
+    if (I == 0) return;
+    Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(I)];
+    // An integer result goes through single precision before rounding.
+    if (Type == Kind_Integer) V.Integer_Value = Round_To_Int32(static_cast<float>(X));
+    else V.Real_Value = X;
+}
+
+void Execute_End_Sub(TForm1& F) { Leave_Call(F, false); }
+
+void Execute_End_Fnc(TForm1& F) { Leave_Call(F, true); }
+
+void Execute_Dim_Local(TForm1& F)
+{
+    if (!F.Sub_Active && !F.Fnc_Active) { Report_Error(F, 153); return; }  // outside SUB or FNC
+    bool Fnc = !F.Call_Kinds.empty() && F.Call_Kinds.back();
+    const TRoutine_Entry& R = Fnc ? F.Blocks.Fncs[static_cast<size_t>(F.Active_Fnc_Index)]
+                                  : F.Blocks.Subs[static_cast<size_t>(F.Active_Sub_Index)];
+    TLocal_Owner Owner{R.Name + "!", &R.Parameters};
+    Declare_List(F, F.P[1], &Owner);
+}

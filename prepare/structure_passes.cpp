@@ -1,0 +1,261 @@
+// The structure passes that pair IF/ELSE/END_IF, FOR/NEXT, WHILE/END_WHILE, REPEAT/UNTIL and
+// SELECT/CASE/END_SELECT before the run. Handlers only look these pairs up.
+#include "prepare/prepare.h"
+
+#include "errors/errors.h"
+#include "execute/execute.h"
+#include "expressions/expressions.h"
+#include "host/form1.h"
+
+namespace {
+
+bool Starts(const std::string& U, const char* Prefix) { return U.rfind(Prefix, 0) == 0; }
+
+// Trimmed, upper-cased text of every program line: what the passes compare.
+std::vector<std::string> Upper_Lines(const TForm1& F)
+{
+    std::vector<std::string> Lines;
+    Lines.reserve(F.Program_Lines.size());
+    for (const std::string& L : F.Program_Lines) Lines.push_back(Upper_Case(Trim(L)));
+    return Lines;
+}
+
+int32_t Index_Of(size_t I) { return static_cast<int32_t>(I); }
+
+// Finds the partner of an opening line at I by depth: Opens adds 1, Closes at depth 0 is the
+// partner (returned), at a higher depth it subtracts 1. 0 when none.
+template <typename TOpens, typename TCloses>
+int32_t Partner(const std::vector<std::string>& U, size_t I, TOpens Opens, TCloses Closes)
+{
+    int Depth = 0;
+    for (size_t J = I + 1; J < U.size(); ++J) {
+        if (Opens(U[J])) {
+            ++Depth;
+        } else if (Closes(U[J])) {
+            if (Depth == 0) return Index_Of(J);
+            --Depth;
+        }
+    }
+    return 0;
+}
+
+// Counts lines of both kinds and reports the imbalance; false when an error was reported.
+template <typename TOpens, typename TCloses>
+bool Counts_Balance(TForm1& F, const std::vector<std::string>& U, TOpens Opens, TCloses Closes,
+                    int32_t More_Closing, int32_t More_Opening)
+{
+    int32_t Open = 0, Close = 0;
+    for (const std::string& L : U) {
+        if (Opens(L)) ++Open;
+        else if (Closes(L)) ++Close;
+    }
+    if (Close > Open) { Report_Structure_Error(F, More_Closing); return false; }
+    if (Open > Close) { Report_Structure_Error(F, More_Opening); return false; }
+    return true;
+}
+
+bool Is_For(const std::string& U) { return U.size() > 5 && Starts(U, "FOR "); }
+bool Is_Next(const std::string& U) { return U.size() > 5 && Starts(U, "NEXT "); }
+bool Is_While(const std::string& U) { return U.size() > 3 && Starts(U, "WHILE "); }
+bool Is_End_While(const std::string& U) { return U == "END_WHILE"; }
+bool Is_Repeat(const std::string& U) { return U == "REPEAT"; }
+bool Is_Until(const std::string& U) { return U.size() > 3 && Starts(U, "UNTIL "); }
+bool Is_Select(const std::string& U) { return U.size() > 3 && Starts(U, "SELECT "); }
+bool Is_Case(const std::string& U) { return U.size() > 3 && Starts(U, "CASE "); }
+bool Is_End_Select(const std::string& U) { return U == "END_SELECT"; }
+
+// The open-IF message: shown in a box in embedded mode, sent to the editor otherwise.
+void Report_Open_If(TForm1& F, const std::string& Number, const std::string& Text)
+{
+    std::string Words = Localized(F, "IF without corresponding END_IF", "IF sans END_IF correspondant");
+    if (F.Editor_Mode && !F.Embedded_Program)
+        F.Platform->Send_To_Editor(Number + "/" + Words);
+    else
+        F.Platform->Message_Box(Words + Localized(F, ". Line : ", ". Ligne : ") + Number + "\n\r" + Text);
+    F.Platform->Request_Terminate(1);
+}
+
+}  // namespace
+
+size_t Then_Outside_Strings(const std::string& Upper)
+{
+    if (Upper.find(" THEN ") == std::string::npos) return 0;
+    std::string Masked = Upper;
+    bool Inside = false;
+    for (char& C : Masked) {
+        if (C == '"') {
+            // An opening quote is masked with the string, the closing one is kept.
+            if (!Inside) C = ' ';
+            Inside = !Inside;
+        } else if (Inside) {
+            C = ' ';
+        }
+    }
+    size_t T = Masked.find(" THEN ");
+    return T == std::string::npos ? 0 : T + 1;
+}
+
+bool Is_Block_If(const std::string& Upper)
+{
+    return Upper.size() > 3 && Starts(Upper, "IF ") && Then_Outside_Strings(Upper) == 0;
+}
+
+void If_Pass(TForm1& F)
+{
+    std::vector<std::string> U = Upper_Lines(F);
+    F.Blocks.Ifs.assign(1, TIf_Entry());
+    int32_t Ifs = 0, Elses = 0, End_Ifs = 0;
+    bool Open = false;
+    std::string Open_Number, Open_Text;
+    for (size_t I = 0; I < U.size(); ++I) {
+        F.Current_Line = Index_Of(I);
+        if (Is_Block_If(U[I])) {
+            if (!Open && Ifs == End_Ifs) {
+                Open = true;
+                Open_Number = F.Line_Numbers[I];
+                Open_Text = F.Program_Lines[I];
+            }
+            ++Ifs;
+        } else if (U[I] == "ELSE") {
+            if (++Elses > Ifs) { Report_Error(F, 210); return; }  // ELSE without IF
+        } else if (U[I] == "END_IF") {
+            if (++End_Ifs > Ifs) { Report_Error(F, 211); return; }  // END_IF without IF
+            if (End_Ifs == Ifs) Open = false;
+        }
+    }
+    if (Open) Report_Open_If(F, Open_Number, Open_Text);
+    if (End_Ifs > Ifs) { Report_Structure_Error(F, 5); return; }
+    if (Ifs > End_Ifs) { Report_Structure_Error(F, 6); return; }
+    if (Elses > Ifs) { Report_Structure_Error(F, 7); return; }
+    if (Elses > End_Ifs) { Report_Structure_Error(F, 8); return; }
+
+    for (size_t I = 0; I < U.size(); ++I) {
+        if (!Is_Block_If(U[I])) continue;
+        TIf_Entry E;
+        E.If_Line = Index_Of(I);
+        int Depth = 0;
+        for (size_t J = I + 1; J < U.size(); ++J) {
+            // Nesting counts any "IF " line without THEN, without masking strings.
+            if (Starts(U[J], "IF ") && U[J].find(" THEN ") == std::string::npos) {
+                ++Depth;
+            } else if (U[J] == "ELSE" && Depth == 0) {
+                E.Else_Line = Index_Of(J);
+            } else if (U[J] == "END_IF") {
+                if (Depth == 0) {
+                    E.End_If_Line = Index_Of(J);
+                    break;
+                }
+                --Depth;
+            }
+        }
+        F.Blocks.Ifs.push_back(E);
+    }
+}
+
+void For_Pass(TForm1& F)
+{
+    std::vector<std::string> U = Upper_Lines(F);
+    F.Blocks.Fors.assign(1, Tableau_Boucles_For());
+    if (!Counts_Balance(F, U, Is_For, Is_Next, 9, 10)) return;
+    for (size_t I = 0; I < U.size(); ++I) {
+        if (!Is_For(U[I])) continue;
+        Tableau_Boucles_For E;
+        E.For_Line = Index_Of(I);
+        E.Next_Line = Partner(U, I, Is_For, Is_Next);
+        F.Blocks.Fors.push_back(E);
+    }
+}
+
+void While_Pass(TForm1& F)
+{
+    std::vector<std::string> U = Upper_Lines(F);
+    F.Blocks.Whiles.assign(1, TWhile_Entry());
+    if (!Counts_Balance(F, U, Is_While, Is_End_While, 12, 13)) return;
+    for (size_t I = 0; I < U.size(); ++I) {
+        if (!Is_While(U[I])) continue;
+        TWhile_Entry E;
+        E.While_Line = E.Loop_Back_Line = Index_Of(I);
+        E.End_While_Line = Partner(U, I, Is_While, Is_End_While);
+        F.Blocks.Whiles.push_back(E);
+    }
+    if (F.Blocks.Fncs.size() <= 1) return;
+    // A condition that reads result variables must loop back to their call lines.
+    for (size_t W = 1; W < F.Blocks.Whiles.size(); ++W) {
+        TWhile_Entry& E = F.Blocks.Whiles[W];
+        const std::string& Line = U[static_cast<size_t>(E.While_Line)];
+        if (Line.find('\xA7') == std::string::npos) continue;
+        for (const std::string& V : F.Blocks.Result_Variables) {
+            if (Line.find(V) == std::string::npos) continue;
+            F.Platform->Message_Box("On a un appel de FNC dans la condition d'un WHILE : " + V);
+            --E.Loop_Back_Line;
+        }
+    }
+}
+
+void Repeat_Pass(TForm1& F)
+{
+    std::vector<std::string> U = Upper_Lines(F);
+    F.Blocks.Repeats.assign(1, TRepeat_Entry());
+    int32_t Repeats = 0, Untils = 0;
+    for (size_t I = 0; I < U.size(); ++I) {
+        if (Is_Until(U[I])) ++Untils;
+        if (!Is_Repeat(U[I])) continue;
+        ++Repeats;
+        TRepeat_Entry E;
+        E.Repeat_Line = Index_Of(I);
+        E.Until_Line = Partner(U, I, Is_Repeat, Is_Until);
+        F.Blocks.Repeats.push_back(E);
+    }
+    if (Untils > Repeats) Report_Structure_Error(F, 16);
+    else if (Repeats > Untils) Report_Structure_Error(F, 17);
+}
+
+void Select_Pass(TForm1& F)
+{
+    std::vector<std::string> U = Upper_Lines(F);
+    F.Blocks.Selects.assign(1, TSelect_Entry());
+    if (!Counts_Balance(F, U, Is_Select, Is_End_Select, 18, 19)) return;
+    for (size_t I = 0; I < U.size(); ++I) {
+        if (!Is_Select(U[I])) continue;
+        TSelect_Entry E;
+        E.Select_Line = Index_Of(I);
+        int Depth = 0;
+        for (size_t J = I + 1; J < U.size(); ++J) {
+            if (Is_Select(U[J])) {
+                ++Depth;
+            } else if (Is_End_Select(U[J])) {
+                if (Depth == 0) {
+                    E.End_Select_Line = Index_Of(J);
+                    break;
+                }
+                --Depth;
+            } else if (Is_Case(U[J]) && Depth == 0) {
+                std::string Text = U[J].substr(5);
+                int32_t Value = 0;
+                bool Ok = !Text.empty();
+                if (Ok) {
+                    try {
+                        Value = Read_Strict_Integer(Text);
+                    } catch (const EConversion_Error&) {
+                        Ok = false;
+                    }
+                }
+                if (!Ok) {
+                    F.Blocks.Selects.push_back(E);
+                    Report_Structure_Error(F, 22);  // Error in Value after CASE
+                    return;
+                }
+                for (int32_t Earlier : E.Case_Values) {
+                    if (Earlier == Value) {
+                        F.Blocks.Selects.push_back(E);
+                        Report_Structure_Error(F, 23);  // Two CASE with the Same value
+                        return;
+                    }
+                }
+                E.Case_Lines.push_back(Index_Of(J));
+                E.Case_Values.push_back(Value);
+            }
+        }
+        F.Blocks.Selects.push_back(E);
+    }
+}

@@ -1,0 +1,1 @@
+DIM_LOCAL X

@@ -1,0 +1,5 @@
+LABEL E
+GOTO E
+SUB S(A)
+E:
+END_SUB

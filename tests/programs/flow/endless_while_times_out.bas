@@ -1,0 +1,2 @@
+WHILE 1 = 1
+END_WHILE

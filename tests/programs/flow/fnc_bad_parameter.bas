@@ -1,0 +1,2 @@
+FNC F(1A)
+END_FNC

@@ -1,0 +1,2 @@
+FNC F(ABS)
+END_FNC

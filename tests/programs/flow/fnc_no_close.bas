@@ -1,0 +1,2 @@
+FNC F(A
+END_FNC

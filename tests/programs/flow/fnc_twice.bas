@@ -1,0 +1,4 @@
+FNC F(A)
+END_FNC
+FNC F(B)
+END_FNC

@@ -1,0 +1,3 @@
+DIM I
+FOR I = 1 2
+NEXT I

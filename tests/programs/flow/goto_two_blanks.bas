@@ -1,0 +1,3 @@
+LABEL L
+GOTO  L
+L:

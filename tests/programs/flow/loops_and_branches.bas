@@ -1,0 +1,55 @@
+DIM I%, J%, S, X
+FOR I% = 1 TO 3
+  PRINT I%;
+NEXT I%
+PRINT
+PRINT I%
+FOR I% = 5 TO 1
+  PRINT "once ";I%
+NEXT I%
+PRINT I%
+FOR X = 0 TO 1 STEP 0.25
+  S = S + X
+NEXT X
+PRINT S;" ";X
+FOR I% = 3 TO 1 STEP -1
+  PRINT I%;
+NEXT I%
+PRINT " ";I%
+LABEL SKIP, SUBR
+GOSUB SUBR
+GOTO SKIP
+PRINT "not printed"
+SKIP:
+IF I% = 0
+  PRINT "zero"
+ELSE
+  PRINT "not zero"
+END_IF
+IF 1 = 2 THEN PRINT "no":
+
+WHILE J% < 3
+  J% = J% + 1
+END_WHILE
+PRINT "J%=";J%
+REPEAT
+  J% = J% - 1
+UNTIL J% = 0
+SELECT 2.5
+CASE 1
+  PRINT "one"
+CASE 2
+  PRINT "two"
+CASE 3
+  PRINT "three"
+END_SELECT
+FOR I% = 1 TO 10
+  IF I% = 4
+    EXIT_FOR
+  END_IF
+NEXT I%
+PRINT "exit at ";I%
+END
+SUBR:
+PRINT "in sub"
+RETURN

@@ -1,0 +1,3 @@
+PRINT "x"
+IF 1=1
+PRINT "a"

@@ -1,0 +1,2 @@
+DIM I
+NEXT I

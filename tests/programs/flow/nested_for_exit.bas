@@ -1,0 +1,17 @@
+DIM I%, J%, HITS%
+FOR I% = 1 TO 5
+  FOR J% = 1 TO 5
+    IF J% > I%
+      EXIT_FOR
+    END_IF
+    HITS% = HITS% + 1
+  NEXT J%
+NEXT I%
+PRINT HITS%;" ";I%;" ";J%
+WHILE 1 = 1
+  REPEAT
+    EXIT_REPEAT
+  UNTIL 1 = 2
+  EXIT_WHILE
+END_WHILE
+PRINT "out"

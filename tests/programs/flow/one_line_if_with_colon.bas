@@ -1,0 +1,6 @@
+LABEL L
+IF 1=2 THEN PRINT "no":
+IF 1=1 THEN L:
+PRINT "after"
+IF 1=1 THEN PRINT "x":
+L:

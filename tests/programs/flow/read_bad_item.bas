@@ -1,0 +1,3 @@
+DIM X
+DATA "a"
+READ X

@@ -1,0 +1,21 @@
+DIM CHOICE%, NAME$, TOTAL
+LABEL ITEMS
+RESTORE_LABEL ITEMS
+REPEAT
+  READ CHOICE%
+  SELECT CHOICE%
+  CASE 1
+    READ NAME$
+    PRINT "add ";NAME$
+    TOTAL = TOTAL + 1
+  CASE 2
+    PRINT "remove"
+    TOTAL = TOTAL - 1
+  CASE 9
+    PRINT "quit with ";TOTAL
+  END_SELECT
+UNTIL CHOICE% = 9
+END
+ITEMS:
+DATA 1, "apples", 1, "pears"
+DATA 2, 7, 1, "plums", 9

@@ -1,0 +1,2 @@
+SUB S(A(3))
+END_SUB

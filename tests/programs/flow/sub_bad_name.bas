@@ -1,0 +1,2 @@
+SUB 1S(A)
+END_SUB

@@ -1,0 +1,3 @@
+PRINT "a"
+SUB S(A)
+END_SUB

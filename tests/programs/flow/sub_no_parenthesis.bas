@@ -1,0 +1,2 @@
+SUB S
+END_SUB

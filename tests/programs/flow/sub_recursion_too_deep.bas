@@ -1,0 +1,7 @@
+LABEL MAIN
+GOTO MAIN
+SUB R(N%)
+R(N% + 1)
+END_SUB
+MAIN:
+R(1)

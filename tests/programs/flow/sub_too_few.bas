@@ -1,0 +1,6 @@
+LABEL M
+GOTO M
+SUB S(A, B)
+END_SUB
+M:
+S(1)

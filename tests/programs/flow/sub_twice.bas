@@ -1,0 +1,4 @@
+SUB S(A)
+END_SUB
+SUB S(B)
+END_SUB

@@ -63,6 +63,46 @@ std::vector<std::string> Read_Frames_Until(QLocalSocket& Socket, const std::stri
     return Texts;
 }
 
+// Starts an interpreter in editor mode, sends Program and returns the frames that come back
+// until Wanted.
+std::vector<std::string> Run_In_Editor_Mode(const QByteArray& Program, const std::string& Wanted,
+                                            const QString& Suffix)
+{
+    const QString Name =
+        QStringLiteral("velmora-gui-test-%1-%2").arg(QCoreApplication::applicationPid()).arg(Suffix);
+    QProcess Interpreter;
+    Start_Velmora(Interpreter, {QStringLiteral("--editor-link"), Name});
+    if (!Interpreter.waitForStarted(10000)) return {};
+    QLocalSocket Editor;
+    std::vector<std::string> Texts;
+    if (Connect(Editor, Name)) {
+        Editor.write(Frame(U32(Frame_Source_Text) + Program));
+        Editor.flush();
+        Texts = Read_Frames_Until(Editor, Wanted);
+    }
+    Interpreter.kill();
+    Interpreter.waitForFinished();
+    return Texts;
+}
+
+TEST(Editor_Link, Open_If_And_Structure_Errors_Go_To_The_Editor)
+{
+    const std::string Wanted = "-1/(6) More IF than END_IF";
+    const std::vector<std::string> Texts =
+        Run_In_Editor_Mode("PRINT 1\r\nIF 1=1\r\nPRINT 2\r\n", Wanted, QStringLiteral("if"));
+    ASSERT_EQ(Texts.size(), 2u);
+    EXPECT_EQ(Texts[0], "2/IF without corresponding END_IF");
+    EXPECT_EQ(Texts[1], Wanted);
+}
+
+TEST(Editor_Link, Terminate_Closes_The_Editor_Run)
+{
+    const std::vector<std::string> Texts =
+        Run_In_Editor_Mode("PRINT 1\nTERMINATE\n", "-2/Close", QStringLiteral("terminate"));
+    ASSERT_FALSE(Texts.empty());
+    EXPECT_EQ(Texts.back(), "-2/Close");
+}
+
 TEST(Editor_Link, Program_Text_Error_Comes_Back_As_A_Frame)
 {
     const QString Name = QStringLiteral("velmora-gui-test-%1").arg(QCoreApplication::applicationPid());

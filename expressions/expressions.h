@@ -64,8 +64,11 @@ void Replace_Tokens(TForm1& F, size_t Position, size_t Count, const std::string&
 void Set_Expression_Error(TForm1& F, const char* English, const char* French);
 
 // --- Function table (filled by the function library) -----------------------------------
-// Every function handler of the library.
+// Every function handler of the library: the parts below, gathered.
 const std::vector<TFunction_Entry>& Function_Table();
+// The rows of each part of the library.
+const std::vector<TFunction_Entry>& Numeric_Functions();
+const std::vector<TFunction_Entry>& String_Functions();
 // The handler of Name (upper case) for Family and argument letters; nullptr when none.
 const TFunction_Entry* Find_Function(char Family, const std::string& Name, const std::string& Pattern);
 

@@ -1,10 +1,17 @@
-// The function library: handlers of the numeric and string functions by name and pattern.
+// The function library: the handlers of every function, gathered from the subsystems that
+// own them, looked up by name and argument pattern.
 #include "expressions/expressions.h"
+
+#include "files/files.h"
 
 const std::vector<TFunction_Entry>& Function_Table()
 {
-    // The numeric and string functions join this table as the library is built; until a
-    // name has a row, its calls stay unreduced and the evaluation fails.
-    static const std::vector<TFunction_Entry> Table;
+    static const std::vector<TFunction_Entry> Table = [] {
+        std::vector<TFunction_Entry> All;
+        for (const std::vector<TFunction_Entry>* Part :
+             {&Numeric_Functions(), &String_Functions(), &File_Functions()})
+            All.insert(All.end(), Part->begin(), Part->end());
+        return All;
+    }();
     return Table;
 }

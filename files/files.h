@@ -2,8 +2,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct TForm1;
+
+struct TFunction_Entry;
+
+// The rows of the function table that read the file tables (FILE_EOF, FILE_READ$ ...).
+const std::vector<TFunction_Entry>& File_Functions();
 
 // The file-system path of a file name as a program writes it: "\" separates directories
 // as "/" does, and the 8-bit name is converted to the file system's UTF-8.

@@ -66,9 +66,19 @@ void Set_Expression_Error(TForm1& F, const char* English, const char* French);
 // --- Function table (filled by the function library) -----------------------------------
 // Every function handler of the library: the parts below, gathered.
 const std::vector<TFunction_Entry>& Function_Table();
-// The rows of each part of the library.
+// The rows of each part of the library. Numeric_Functions gathers the text searches with
+// Math_Functions and Query_Functions; String_Functions gathers the text functions with
+// Dialog_Functions and System_Functions.
 const std::vector<TFunction_Entry>& Numeric_Functions();
 const std::vector<TFunction_Entry>& String_Functions();
+// ABS .. WRAP_VALUE, RND, ADR, MAX, MIN, MOD, POWER, BIN_*, CURVE_*.
+const std::vector<TFunction_Entry>& Math_Functions();
+// Message boxes, input boxes and the FTEST...$ diagnostics.
+const std::vector<TFunction_Entry>& Dialog_Functions();
+// Object, 3D object, sprite, DLL, parallel-port, spreadsheet and LIBRARY$ queries.
+const std::vector<TFunction_Entry>& Query_Functions();
+// Files and directories, disks, serial ports, PEEK, HANDLE_FORM and PARAM_VALUE$.
+const std::vector<TFunction_Entry>& System_Functions();
 // The handler of Name (upper case) for Family and argument letters; nullptr when none.
 const TFunction_Entry* Find_Function(char Family, const std::string& Name, const std::string& Pattern);
 

@@ -4,10 +4,13 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "events/events.h"
+#include "files/files.h"
+#include "files/files_platform.h"
 #include "host/host_platform.h"
 #include "objects/objects.h"
 #include "prepare/prepare.h"
@@ -18,7 +21,8 @@
 constexpr int32_t Line_Past_End = 9999999;
 
 struct TForm1 {
-    THost_Platform* Platform = nullptr;  // window, dialogs, clock, editor link
+    THost_Platform* Platform = nullptr;         // window, dialogs, clock, editor link
+    TFiles_Platform* Files_Platform = nullptr;  // clipboard, programs, links
 
     // --- Program text and the run position ---
     std::vector<std::string> Source_Lines;   // program text as received, one entry per line
@@ -42,6 +46,7 @@ struct TForm1 {
     bool Editor_Mode = false;          // an editor link was asked for (errors go there)
     bool Exception_Seen = false;       // a run was abandoned by an unhandled exception
     std::vector<std::string> Params;   // the program's command-line parameters
+    std::string Program_File;          // the program file as started (PARAM_VALUE$(0))
     std::string Message_Text;          // text held by the message and input functions
 
     // --- Preparation ---
@@ -98,9 +103,12 @@ struct TForm1 {
     char Decimal_Separator = '.';         // "." or ","; survives runs
     bool Point_Accepted = true;           // start-up probe: the reader accepts "0.5"
     bool Degrees = false;                 // trigonometry in degrees (radians at run start)
+    std::mt19937_64 Random;               // RND's generator; seeded from the clock at start-up
 
     // --- Other subsystems ---
     TPrint_State Print;
+    TFile_Tables Files;
+    TFind_State Find;
     TObject_State Objects;
     TEvent_State Events;
 };

@@ -40,3 +40,10 @@ void Execute_Wait(TForm1& F);       // 29, 57
 void Execute_Pause(TForm1& F);      // 29, 57
 void Execute_Trace_On(TForm1& F);   // 52, 146
 void Execute_Trace_Off(TForm1& F);  // 147
+
+// --- Stopping from outside -------------------------------------------------------------
+// Asks the running program to stop after its current statement (a termination signal, the
+// --timeout limit). Safe to call from a signal handler or another thread.
+void Request_Stop();
+// True once a stop was requested; the run loop and the waiting statements test it.
+bool Stop_Requested();

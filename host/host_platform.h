@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+// The kinds of message box a program can show; each has its own icon.
+enum class TMessage_Kind { Confirmation, Error, Information, Warning };
+
 // Every text crossing this interface is an 8-bit (Windows-1252) byte string.
 struct THost_Platform {
     virtual ~THost_Platform() = default;
@@ -23,6 +26,13 @@ struct THost_Platform {
     virtual void Message_Box(const std::string& Text) = 0;
     // Warning box with Yes and No; returns true for Yes.
     virtual bool Ask_Yes_No(const std::string& Text) = 0;
+    // Message box of the given kind (its icon) with an OK button, or with Yes and No buttons
+    // when Yes_No. Returns 1 for OK or Yes, 2 for No, 0 when the box was closed otherwise.
+    virtual int Message_Dialog(TMessage_Kind Kind, const std::string& Text, bool Yes_No) = 0;
+    // Input box titled Caption with Prompt above an edit field that starts with Value.
+    // True when confirmed, with the typed text in Value; false when cancelled (Value kept).
+    virtual bool Input_Query(const std::string& Caption, const std::string& Prompt,
+                             std::string& Value) = 0;
     // Shows an untrapped error. Box_Text is what a message box shows; Editor_Text is the
     // "LINE/(N) MESSAGE" form that headless runs write to standard error.
     virtual void Show_Error(const std::string& Box_Text, const std::string& Editor_Text) = 0;

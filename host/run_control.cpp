@@ -104,7 +104,8 @@ void Execute_Pause(TForm1& F)
     do {
         F.Platform->Process_Messages();
         F.Platform->Sleep_Ms(1);
-    } while (static_cast<uint32_t>(N) >= F.Platform->Tick_Count() - Start && !F.Terminate_Requested);
+    } while (static_cast<uint32_t>(N) >= F.Platform->Tick_Count() - Start && !F.Terminate_Requested &&
+             !Stop_Requested());
 }
 
 void Execute_Trace_On(TForm1& F)

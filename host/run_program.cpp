@@ -2,6 +2,7 @@
 // every table, and the main loop Run_Lines.
 #include "host/host.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <exception>
@@ -9,6 +10,7 @@
 #include "errors/errors.h"
 #include "execute/execute.h"
 #include "expressions/expressions.h"
+#include "files/files.h"
 #include "host/form1.h"
 #include "prepare/prepare.h"
 #include "values/values.h"
@@ -62,7 +64,9 @@ void Form_Create(TForm1& F)
     F.Events.Event_Queue.clear();
     long double Half;
     F.Point_Accepted = Try_Read_Number(F, "0.5", Half);
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    // A new sequence for every process: RND must not repeat from one start to the next.
+    F.Random.seed(static_cast<uint64_t>(
+        std::chrono::system_clock::now().time_since_epoch().count()));
     F.Error_Language = 1;
 }
 
@@ -110,6 +114,9 @@ void Init_Analyseur_De_Ligne(TForm1& F)
     F.Type_String.clear();
     Declare_System_Variables(F);
     Clear_Print(F);
+    // Files a previous run left open are flushed and closed, so nothing it wrote is lost.
+    Close_All_Files(F);
+    F.Find = TFind_State();
     F.Platform->Set_Main_Form_Geometry(0, 0, 600, 480);
     F.Platform->Set_Main_Form_Caption("VELMORA V 0.9.29i9");
     F.Platform->Reset_Main_Canvas();
@@ -169,8 +176,9 @@ void Run_Lines(TForm1& F)
                 Analyse_Ligne_Du_Source(F);
                 if (F.Error_Flag) break;
             }
-            // The user closed the window while the statement let messages through.
-            if (F.Terminate_Requested) break;
+            // The user closed the window while the statement let messages through, or the
+            // process was asked to stop from outside.
+            if (F.Terminate_Requested || Stop_Requested()) break;
         }
         ++F.Current_Line;
         if (F.Current_Line > F.Last_Line) break;

@@ -2,17 +2,17 @@
 // each time they are read.
 #include "values/values.h"
 
-#include <dirent.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <ctime>
 #include <iterator>
 #include <string_view>
 
 #include "errors/errors.h"
 #include "expressions/expressions.h"
+#include "files/files.h"
 #include "host/form1.h"
+#include "host/host.h"
 
 namespace {
 
@@ -31,29 +31,6 @@ const char* const System_Names[] = {
 };
 constexpr int32_t System_Count = static_cast<int32_t>(std::size(System_Names));
 static_assert(System_Count == 52);
-
-// The directory search of FILE_FIND_FIRST$ / FILE_FIND_NEXT$: all entries of the current
-// directory, "." and ".." included, in name order.
-struct TFind_State {
-    bool Started = false;
-    std::vector<std::string> Names;
-    size_t Next = 0;
-};
-TFind_State Find_State;
-
-std::string Find_First()
-{
-    Find_State = TFind_State();
-    Find_State.Started = true;
-    if (DIR* D = opendir(".")) {
-        while (dirent* E = readdir(D)) Find_State.Names.emplace_back(E->d_name);
-        closedir(D);
-    }
-    std::sort(Find_State.Names.begin(), Find_State.Names.end());
-    if (Find_State.Names.empty()) return "_";
-    Find_State.Next = 1;
-    return Find_State.Names[0];
-}
 
 std::tm Now()
 {
@@ -85,17 +62,14 @@ bool System_String_Value(TForm1& F, const std::string& Name, std::string& Value)
     else if (Name == "DATE$") Value = F.Platform->Date_Text();
     else if (Name == "DIR_CURRENT$") {
         char Buffer[4096];
-        Value = getcwd(Buffer, sizeof Buffer) != nullptr ? std::string(Buffer) : std::string();
-    } else if (Name == "FILE_FIND_FIRST$") Value = Find_First();
+        std::string Path = getcwd(Buffer, sizeof Buffer) != nullptr ? std::string(Buffer) : std::string();
+        if (!Utf8_To_Cp1252(Path, Value)) Value = Path;
+    } else if (Name == "FILE_FIND_FIRST$") Value = File_Find_First(F);
     else if (Name == "FILE_FIND_NEXT$") {
-        if (!Find_State.Started) {
+        if (!File_Find_Next(F, Value)) {
             Set_Expression_Error(F, "Use FILE_FIND_FIRST$ before FILE_FIND_NEXT$",
                                  "Utiliser FILE_FIND_FIRST$ avant FILE_FIND_NEXT$");
             Value.clear();
-        } else if (Find_State.Next < Find_State.Names.size()) {
-            Value = Find_State.Names[Find_State.Next++];
-        } else {
-            Value = "_";
         }
     } else if (Name == "INKEY$") {
         F.Platform->Process_Messages();

@@ -2,6 +2,9 @@
 // platform, and runs the event loop until the program or the user ends it.
 #include <QApplication>
 #include <QPixmap>
+#include <QTimer>
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -16,6 +19,8 @@
 #include "host/qt/qt_platform.h"
 #include "host/qt/run_watchdog.h"
 #include "host/qt/version.h"
+#include "files/files.h"
+#include "files/qt/qt_files_platform.h"
 
 namespace {
 
@@ -54,6 +59,26 @@ std::optional<std::string> Load_Program(const TCommand_Line& Line)
         return Embedded;
     std::fputs(Usage_Text().c_str(), stderr);
     return std::nullopt;
+}
+
+// The termination signal received, 0 while none: written by the handler, read by the loop.
+std::atomic<int> Signal_Received{0};
+
+void On_Termination_Signal(int Signal)
+{
+    Signal_Received.store(Signal);
+    Request_Stop();  // a busy program stops after its current statement
+}
+
+void Install_Signal_Handlers()
+{
+    struct sigaction Action {};
+    Action.sa_handler = On_Termination_Signal;
+    sigemptyset(&Action.sa_mask);
+    sigaction(SIGTERM, &Action, nullptr);
+    sigaction(SIGINT, &Action, nullptr);
+    // Past a file-size limit a write must fail like a full disk, not kill the process.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 void Save_Snapshot(TQt_Platform& Platform, const std::string& Path)
@@ -102,7 +127,16 @@ int main(int argc, char** argv)
 
     TForm1 Form1;
     TQt_Platform Platform(Form1, Line.Headless);
+    TQt_Files_Platform Files_Platform;
     Form1.Platform = &Platform;
+    Form1.Files_Platform = &Files_Platform;
+    Install_Signal_Handlers();
+    // A signal only sets flags; the event loop notices and ends the process in order.
+    QTimer Signal_Watch;
+    QObject::connect(&Signal_Watch, &QTimer::timeout, [] {
+        if (int Signal = Signal_Received.load()) QCoreApplication::exit(128 + Signal);
+    });
+    Signal_Watch.start(50);
     Form1.Editor_Mode = Line.Mode == TStart_Mode::Editor_Link;
     TEditor_Link Link(Form1);
     Link.On_User_Event = On_User_Event;
@@ -117,6 +151,7 @@ int main(int argc, char** argv)
     Form_Create(Form1);
 
     if (Program) {
+        Form1.Program_File = To_8_Bit(Line.Program_Path);
         for (const std::string& Param : Line.Params)
             Form1.Params.push_back(To_8_Bit(Param));
         Form1.Source_Lines = Split_Source_Text(*Program);
@@ -128,6 +163,8 @@ int main(int argc, char** argv)
     Platform.Main_Window().Start_Timer1(Program ? 300 : 1000);
 
     int Status = App.exec();
+    // Everything the program wrote reaches the disk, however the run ended.
+    Close_All_Files(Form1);
     Watchdog.Stop();
     if (Watchdog.Fired())
         Status = Timeout_Exit_Code;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
 #include <QThread>
@@ -27,6 +28,25 @@ std::string Lower_Ascii(std::string Text)
         if (C >= 'A' && C <= 'Z')
             C = static_cast<char>(C - 'A' + 'a');
     return Text;
+}
+
+std::string To_8_Bit(const QString& Text)
+{
+    const QByteArray Utf8 = Text.toUtf8();
+    std::string Out;
+    Utf8_To_Cp1252(Utf8.toStdString(), Out);
+    return Out;
+}
+
+QMessageBox::Icon Icon_Of(TMessage_Kind Kind)
+{
+    switch (Kind) {
+    case TMessage_Kind::Confirmation: return QMessageBox::Question;
+    case TMessage_Kind::Error: return QMessageBox::Critical;
+    case TMessage_Kind::Warning: return QMessageBox::Warning;
+    case TMessage_Kind::Information: break;
+    }
+    return QMessageBox::Information;
 }
 
 }  // namespace
@@ -82,6 +102,41 @@ bool TQt_Platform::Ask_Yes_No(const std::string& Text)
     }
     return QMessageBox::warning(&Window, QCoreApplication::applicationName(), To_QString(Text),
                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+int TQt_Platform::Message_Dialog(TMessage_Kind Kind, const std::string& Text, bool Yes_No)
+{
+    if (Headless) {
+        std::optional<std::string> Answer = Console_Dialog(Text);
+        if (!Answer) return 1;  // input has ended: the default button, OK or Yes
+        const std::string Word = Lower_Ascii(*Answer);
+        if (Word == "cancel") return 0;
+        if (Yes_No && Word == "no") return 2;
+        return 1;
+    }
+    QMessageBox Box(Icon_Of(Kind), QCoreApplication::applicationName(), To_QString(Text),
+                    Yes_No ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, &Window);
+    const int Pressed = Box.exec();
+    if (Pressed == QMessageBox::Ok || Pressed == QMessageBox::Yes) return 1;
+    if (Pressed == QMessageBox::No) return 2;
+    return 0;
+}
+
+bool TQt_Platform::Input_Query(const std::string& Caption, const std::string& Prompt,
+                               std::string& Value)
+{
+    if (Headless) {
+        std::optional<std::string> Answer = Console_Dialog(Prompt);
+        if (!Answer) return true;  // input has ended: the default text is confirmed
+        if (*Answer == "cancel") return false;
+        Value = *Answer;
+        return true;
+    }
+    bool Confirmed = false;
+    const QString Typed = QInputDialog::getText(&Window, To_QString(Caption), To_QString(Prompt),
+                                                QLineEdit::Normal, To_QString(Value), &Confirmed);
+    if (Confirmed) Value = To_8_Bit(Typed);
+    return Confirmed;
 }
 
 void TQt_Platform::Show_Error(const std::string& Box_Text, const std::string& Editor_Text)
@@ -158,8 +213,5 @@ int32_t TQt_Platform::Screen_Height()
 
 std::string TQt_Platform::Clipboard_Text()
 {
-    const QByteArray Utf8 = QGuiApplication::clipboard()->text().toUtf8();
-    std::string Text;
-    Utf8_To_Cp1252(Utf8.toStdString(), Text);
-    return Text;
+    return To_8_Bit(QGuiApplication::clipboard()->text());
 }

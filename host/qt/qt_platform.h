@@ -31,6 +31,9 @@ public:
 
     void Message_Box(const std::string& Text) override;
     bool Ask_Yes_No(const std::string& Text) override;
+    int Message_Dialog(TMessage_Kind Kind, const std::string& Text, bool Yes_No) override;
+    bool Input_Query(const std::string& Caption, const std::string& Prompt,
+                     std::string& Value) override;
     void Show_Error(const std::string& Box_Text, const std::string& Editor_Text) override;
     void Send_To_Editor(const std::string& Text) override;
     void Request_Terminate(int Exit_Code) override;

@@ -1,6 +1,8 @@
 // The --timeout watchdog thread.
 #include "host/qt/run_watchdog.h"
 
+#include "host/host.h"
+
 #include <QCoreApplication>
 #include <chrono>
 #include <cstdio>
@@ -36,6 +38,7 @@ void TRun_Watchdog::Watch(double Seconds)
     if (Wake.wait_for(Guard, Limit, [this] { return Stopped; }))
         return;
     Has_Fired = true;
+    Request_Stop();  // a busy program stops after its current statement
     QMetaObject::invokeMethod(
         qApp, [] { QCoreApplication::exit(Timeout_Exit_Code); }, Qt::QueuedConnection);
     if (Wake.wait_for(Guard, Grace_Period, [this] { return Stopped; }))

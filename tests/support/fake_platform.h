@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,12 @@ struct TFake_Platform : THost_Platform {
     std::vector<std::string> Editor;      // texts sent to the editor
     std::string Printed;                  // echo of printed texts, lines ended by "\n"
     std::deque<bool> Answers;             // Yes/No answers; Yes when empty
+    std::vector<TMessage_Kind> Dialog_Kinds;  // kind of each Message_Dialog, in order
+    std::vector<bool> Dialog_Yes_No;      // whether each Message_Dialog had Yes and No
+    std::deque<int> Dialog_Answers;       // Message_Dialog results (1, 2, 0); 1 when empty
+    std::vector<std::string> Queries;     // "CAPTION|PROMPT|DEFAULT" of each input box
+    std::deque<std::optional<std::string>> Typed;  // input box answers; empty one = cancel;
+                                                   // the default is confirmed when none left
     uint32_t Clock = 1000;                // fake milliseconds
     int Terminate_Code = -1;              // first termination request, -1 none
 
@@ -30,6 +37,27 @@ struct TFake_Platform : THost_Platform {
         bool A = Answers.front();
         Answers.pop_front();
         return A;
+    }
+    int Message_Dialog(TMessage_Kind Kind, const std::string& Text, bool Yes_No) override
+    {
+        Boxes.push_back(Text);
+        Dialog_Kinds.push_back(Kind);
+        Dialog_Yes_No.push_back(Yes_No);
+        if (Dialog_Answers.empty()) return 1;
+        int A = Dialog_Answers.front();
+        Dialog_Answers.pop_front();
+        return A;
+    }
+    bool Input_Query(const std::string& Caption, const std::string& Prompt,
+                     std::string& Value) override
+    {
+        Queries.push_back(Caption + "|" + Prompt + "|" + Value);
+        if (Typed.empty()) return true;
+        std::optional<std::string> A = Typed.front();
+        Typed.pop_front();
+        if (!A) return false;
+        Value = *A;
+        return true;
     }
     void Show_Error(const std::string&, const std::string& Editor_Text) override
     {

@@ -5,15 +5,20 @@
 
 #include "host/form1.h"
 #include "host/host.h"
+#include "support/fake_files_platform.h"
 #include "support/fake_platform.h"
 
 struct TTest_Form {
     TFake_Platform Platform;
+    TFake_Files_Platform Files_Platform;
     TForm1 F;
+
+    ~TTest_Form() { Close_All_Files(F); }
 
     TTest_Form()
     {
         F.Platform = &Platform;
+        F.Files_Platform = &Files_Platform;
         Form_Create(F);
         Init_Analyseur_De_Ligne(F);
     }

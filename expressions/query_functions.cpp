@@ -1,0 +1,223 @@
+// Queries of things other subsystems own: GUI objects, 3D objects, sprites, the loaded DLL,
+// the parallel port, the spreadsheet application and the LIBRARY slots. Each applies the
+// number checks of its kind; what exists so far is only the main window, FORM0.
+#include "expressions/function_support.h"
+#include "host/form1.h"
+#include "values/values.h"
+
+namespace {
+
+// Highest numbers the tables can hold at run start. The object table never shrinks below
+// this, and the 3D and sprite tables do not exist yet.
+constexpr double Object_Capacity = 35;
+constexpr double Object3D_Capacity = 25;
+constexpr double Sprite_Capacity = 20;
+
+// Object n exists. FORM0 always does, and no object can be created yet.
+bool Object_Exists(const TForm1&, int32_t N)
+{
+    return N == 0;
+}
+
+// The range check of object numbers, on the value before rounding (NaN is out of range).
+bool Object_In_Range(double X)
+{
+    return X >= 0 && X <= Object_Capacity;
+}
+
+bool Fail_Object_Range(TForm1& F)
+{
+    Set_Expression_Error(F, "OBJECT number out of range", "Num\xE9ro d'OBJET hors limites");
+    return false;
+}
+
+bool Fail_Object_Missing(TForm1& F)
+{
+    Set_Expression_Error(F, "OBJECT does not exist (not created)",
+                         "L'OBJET n'existe pas (pas cr\xE9\xE9)");
+    return false;
+}
+
+// The properties of FORM0 are not served through the object table yet: every query of it
+// fails as for a kind the function does not serve. The object subsystem replaces this.
+bool Object_Query_Unserved(TForm1& F)
+{
+    Set_Expression_Error(F, "Not successful function for this kind of OBJECT",
+                         "Fonction non applicable pour ce type d'OBJET");
+    return false;
+}
+
+// Range, then existence: true with the rounded number of an existing object.
+bool Check_Object_Number(TForm1& F, const std::string& Arg, int32_t& N)
+{
+    double X = Number_Arg(F, Arg);
+    if (!Object_In_Range(X)) return Fail_Object_Range(F);
+    N = Round_To_Int32(X);
+    if (!Object_Exists(F, N)) return Fail_Object_Missing(F);
+    return true;
+}
+
+// LEFT, WIDTH, CLICKED, MOUSE_..., GRID_... and the other property queries.
+bool Object_Query(TForm1& F, const TArgs& A, std::string&)
+{
+    int32_t N;
+    if (!Check_Object_Number(F, A[0], N)) return false;
+    return Object_Query_Unserved(F);
+}
+
+bool Object_Exists_Query(TForm1& F, const TArgs& A, std::string& R)
+{
+    double X = Number_Arg(F, A[0]);
+    Put_Integer(R, Object_In_Range(X) && Object_Exists(F, Round_To_Int32(X)) ? 1 : 0);
+    return true;
+}
+
+// The kind code, -1 for a number out of range or not in use.
+bool Object_Type(TForm1& F, const TArgs& A, std::string& R)
+{
+    double X = Number_Arg(F, A[0]);
+    bool Exists = Object_In_Range(X) && Object_Exists(F, Round_To_Int32(X));
+    Put_Integer(R, Exists ? Object_Kind_Form0 : -1);
+    return true;
+}
+
+// The control's address for DLL code: -1 when the object does not exist.
+bool Object_Internal(TForm1& F, const TArgs& A, std::string& R)
+{
+    double X = Number_Arg(F, A[0]);
+    if (!Object_In_Range(X)) return Fail_Object_Range(F);
+    if (!Object_Exists(F, Round_To_Int32(X))) {
+        Put_Integer(R, -1);
+        return true;
+    }
+    return Object_Query_Unserved(F);
+}
+
+// --- 3D objects and sprites: none can be created yet ---
+bool Check_Object3D_Number(TForm1& F, const std::string& Arg)
+{
+    double X = Number_Arg(F, Arg);
+    if (!(X >= 0 && X <= Object3D_Capacity))
+        Set_Expression_Error(F, "3D OBJECT number out of range",
+                             "Num\xE9ro d'OBJET 3D hors limites");
+    else
+        Set_Expression_Error(F, "3D OBJECT does not exist (not created)",
+                             "L'OBJET 3D n'existe pas (pas cr\xE9\xE9)");
+    return false;
+}
+
+bool Object3D_Query(TForm1& F, const TArgs& A, std::string&)
+{
+    for (const std::string& Arg : A)
+        if (!Check_Object3D_Number(F, Arg)) return false;
+    return true;
+}
+
+bool Sprite_Query(TForm1& F, const TArgs& A, std::string&)
+{
+    double X = Number_Arg(F, A[0]);
+    if (!(X >= 0 && X <= Sprite_Capacity))
+        Set_Expression_Error(F, "SPRITE number out of range", "Num\xE9ro de SPRITE hors limites");
+    else
+        Set_Expression_Error(F, "SPRITE does not exist (not created)",
+                             "Le SPRITE n'existe pas (pas cr\xE9\xE9)");
+    return false;
+}
+
+// O3D_OBJECT_EXISTS and SPRITE_EXISTS never fail: 0 for every number.
+bool Never_Exists(TForm1& F, const TArgs& A, std::string& R)
+{
+    Number_Arg(F, A[0]);
+    Put_Integer(R, 0);
+    return true;
+}
+
+// --- Devices and other programs that cannot be in use ---
+bool Dll_Call(TForm1& F, const TArgs&, std::string&)
+{
+    Set_Expression_Error(F, "No DLL loaded",
+                         "Pas de DLL charg\xE9"
+                         "e");
+    return false;
+}
+
+bool Parallel_Inp(TForm1& F, const TArgs&, std::string&)
+{
+    Set_Expression_Error(F, "Parallel port is not ON", "Le port parall\xE8le n'est pas ouvert");
+    return false;
+}
+
+bool Excel_Read(TForm1& F, const TArgs&, std::string&)
+{
+    Set_Expression_Error(F, "Excel not running", "Excel non d\xE9marr\xE9");
+    return false;
+}
+
+// Every slot is empty until libraries can be declared; numbers past the slots read as
+// empty slots too, never outside them.
+bool Library(TForm1& F, const TArgs& A, std::string& R)
+{
+    int32_t N = Read_Strict_Integer(A[0]);
+    if (N < 0) return Fail_Negative(F);
+    if (N > 10000) {
+        Set_Expression_Error(F, "Function call with value greater than 10000",
+                             "Appel interdit d'une fonction avec valeur sup\xE9rieure \xE0 10000");
+        return false;
+    }
+    R.assign(1, '_');
+    return true;
+}
+
+} // namespace
+
+const std::vector<TFunction_Entry>& Query_Functions()
+{
+    static const std::vector<TFunction_Entry> Rows = [] {
+        std::vector<TFunction_Entry> All = {
+            {'F', "OBJECT_EXISTS", "N", 'N', Object_Exists_Query},
+            {'F', "OBJECT_TYPE", "N", 'N', Object_Type},
+            {'F', "OBJECT_INTERNAL", "N", 'N', Object_Internal},
+            {'F', "O3D_OBJECT_EXISTS", "N", 'N', Never_Exists},
+            {'F', "SPRITE_EXISTS", "N", 'N', Never_Exists},
+            {'F', "O3D_COLLISION", "NN", 'N', Object3D_Query},
+            {'F', "SPRITE_X_POSITION", "N", 'N', Sprite_Query},
+            {'F', "SPRITE_Y_POSITION", "N", 'N', Sprite_Query},
+            {'F', "PARALLEL_INP", "N", 'N', Parallel_Inp},
+            {'W', "EXCEL_READ$", "T", 'T', Excel_Read},
+            {'W', "EXCEL_READ_FORMULA$", "T", 'T', Excel_Read},
+            {'W', "EXCEL_READ_MATRIX$", "NN", 'T', Excel_Read},
+            {'W', "EXCEL_READ_MATRIX_FORMULA$", "NN", 'T', Excel_Read},
+            {'W', "LIBRARY$", "N", 'T', Library},
+        };
+        // clang-format off
+        static const char* const Object_Queries[] = {
+            "LEFT", "TOP", "WIDTH", "HEIGHT", "WIDTH_CLIENT", "HEIGHT_CLIENT", "HANDLE",
+            "HANDLE_CANVAS", "ACTIVE", "INACTIVE", "SHOW", "HIDE", "CHECKED", "CHECKED_OPTION",
+            "CLICKED", "DOUBLE_CLICKED", "MOUSE_LEFT_DOWN", "MOUSE_LEFT_UP", "MOUSE_RIGHT_DOWN",
+            "MOUSE_RIGHT_UP", "MOUSE_X_LEFT_DOWN", "MOUSE_X_LEFT_UP", "MOUSE_X_RIGHT_DOWN",
+            "MOUSE_X_RIGHT_UP", "MOUSE_Y_LEFT_DOWN", "MOUSE_Y_LEFT_UP", "MOUSE_Y_RIGHT_DOWN",
+            "MOUSE_Y_RIGHT_UP", "MOUSE_X_POSITION", "MOUSE_Y_POSITION", "COUNT", "ITEM_INDEX",
+            "POSITION", "CARET_POSITION", "CARET_X_POSITION", "CARET_Y_POSITION", "GRID_COLUMN",
+            "GRID_ROW", "GRID_COLUMN_FIXED", "GRID_ROW_FIXED", "GRID_COLUMN_WIDTH",
+            "GRID_ROW_HEIGHT", "PARENT"};
+        // clang-format on
+        for (const char* Name : Object_Queries)
+            All.push_back({'F', Name, "N", 'N', Object_Query});
+        // clang-format off
+        static const char* const Object3D_Queries[] = {
+            "O3D_OBJECT_TYPE", "O3D_X_POSITION", "O3D_Y_POSITION", "O3D_Z_POSITION", "O3D_X_SCALE",
+            "O3D_Y_SCALE", "O3D_Z_SCALE", "O3D_X_ROTATE", "O3D_Y_ROTATE", "O3D_Z_ROTATE"};
+        // clang-format on
+        for (const char* Name : Object3D_Queries)
+            All.push_back({'F', Name, "N", 'N', Object3D_Query});
+        // DLL_CALL0(name) .. DLL_CALL6(name, a1, .. a6)
+        static const char* const Dll_Names[] = {"DLL_CALL0", "DLL_CALL1", "DLL_CALL2", "DLL_CALL3",
+                                                "DLL_CALL4", "DLL_CALL5", "DLL_CALL6"};
+        static const char* const Dll_Patterns[] = {"T",     "TN",     "TNN",    "TNNN",
+                                                   "TNNNN", "TNNNNN", "TNNNNNN"};
+        for (size_t I = 0; I < 7; ++I)
+            All.push_back({'F', Dll_Names[I], Dll_Patterns[I], 'N', Dll_Call});
+        return All;
+    }();
+    return Rows;
+}

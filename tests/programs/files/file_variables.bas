@@ -1,0 +1,2 @@
+DIM ALPHA, B$
+FILE_VARIABLES "vars.txt"

@@ -1,0 +1,1 @@
+MAIL_SEND "nobody", "s", "b"

@@ -1,0 +1,2 @@
+FILE_OPEN_APPEND 1, "nothing.txt"
+PRINT "not reached"

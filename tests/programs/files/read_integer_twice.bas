@@ -1,0 +1,5 @@
+DIM A%
+FILE_OPEN_READ 1, "twelve.txt"
+FILE_READ 1, A%
+PRINT A%
+FILE_READ 1, A%

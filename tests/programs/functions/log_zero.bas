@@ -1,0 +1,2 @@
+PRINT LOG(1)
+PRINT LOG(0)

@@ -1,0 +1,2 @@
+PRINT STRING$(3, "-")
+PRINT STRING$(3, "ab")

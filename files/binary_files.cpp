@@ -2,7 +2,9 @@
 // elements, at any position. Reads at the end of a file give 0 and read nothing.
 #include "files/files.h"
 
-#include <cctype>
+#include <sys/stat.h>
+
+#include <cerrno>
 
 #include "errors/errors.h"
 #include "execute/execute.h"
@@ -20,6 +22,11 @@ void Open_Binary(TForm1& F, bool Write)
     std::string Name;
     if (!Prepare_Open(F, Table, N, Name)) return;
     std::string Path = Host_File_Name(Name);
+    struct stat Info;
+    if (stat(Path.c_str(), &Info) == 0 && S_ISDIR(Info.st_mode)) {
+        errno = EISDIR;  // a directory opens like a file here, but holds no bytes to read
+        Input_Output_Failure("Cannot open file", Name);
+    }
     std::FILE* Handle = std::fopen(Path.c_str(), Write ? "r+b" : "rb");
     // Writing never empties an existing file: bytes are overwritten in place.
     if (Handle == nullptr && Write) Handle = std::fopen(Path.c_str(), "w+b");

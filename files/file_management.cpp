@@ -98,7 +98,8 @@ void Change_Attribute(TForm1& F, char Which, bool Set)
         Result = setxattr(Path.c_str(), Attribute_Key(Which), "1", 1, 0);
     } else {
         Result = removexattr(Path.c_str(), Attribute_Key(Which));
-        if (Result != 0 && errno == ENODATA) Result = 0;  // not set: nothing to clear
+        // Not set, or a file system that cannot hold it at all: nothing to clear.
+        if (Result != 0 && (errno == ENODATA || errno == ENOTSUP)) Result = 0;
     }
     if (Result != 0) Report_Error(F, 63);
 }

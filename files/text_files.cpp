@@ -3,6 +3,8 @@
 // CR LF; CR LF, LF or CR end a line when reading.
 #include "files/files.h"
 
+#include <sys/stat.h>
+
 #include "errors/errors.h"
 #include "expressions/expressions.h"
 #include "files/file_numbers.h"
@@ -10,6 +12,13 @@
 #include "values/values.h"
 
 namespace {
+
+// A directory opens like a file on this system; a program never means to read one.
+bool Is_Directory(const std::string& Path)
+{
+    struct stat Info;
+    return stat(Path.c_str(), &Info) == 0 && S_ISDIR(Info.st_mode);
+}
 
 void Open_Text(TForm1& F, const char* Mode)
 {
@@ -20,7 +29,7 @@ void Open_Text(TForm1& F, const char* Mode)
     Tableau_Fichiers& E = Table[static_cast<size_t>(N)];
     std::string Path = Host_File_Name(Name);
     if (Mode[0] == 'r') {
-        E.Handle = std::fopen(Path.c_str(), "rb");
+        E.Handle = Is_Directory(Path) ? nullptr : std::fopen(Path.c_str(), "rb");
         if (E.Handle == nullptr) {
             Report_Error(F, 93);  // FILE does not exist (not created)
             return;

@@ -168,6 +168,8 @@ int main(int argc, char** argv)
     Watchdog.Stop();
     if (Watchdog.Fired())
         Status = Timeout_Exit_Code;
+    else if (int Signal = Signal_Received.load())
+        Status = 128 + Signal;
     if (!Line.Snapshot_Path.empty())
         Save_Snapshot(Platform, Line.Snapshot_Path);
     return Status;

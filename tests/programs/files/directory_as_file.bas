@@ -1,0 +1,2 @@
+DIR_MAKE "d"
+FILE_OPEN_READ 1, "d"

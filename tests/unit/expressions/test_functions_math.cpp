@@ -3,29 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "expressions/expressions.h"
+#include "support/function_case.h"
 #include "support/test_form.h"
 
 namespace {
 
-struct Case {
-    const char* Text;
-    const char* Result; // the text left by the evaluation, or nullptr when it fails
-    const char* Error;  // the failure text when Result is nullptr
-};
-
-// Evaluates through Evaluate_String so that INF and NAN results can be seen as texts.
-void Check(TTest_Form& T, const Case& C)
-{
-    T.F.Expression_Error_Text.clear();
-    std::string Result = Evaluate_String(T.F, C.Text);
-    if (C.Result == nullptr) {
-        EXPECT_TRUE(T.F.Expression_Error) << C.Text;
-        EXPECT_EQ(T.F.Expression_Error_Text, C.Error) << C.Text;
-    } else {
-        EXPECT_FALSE(T.F.Expression_Error) << C.Text << ": " << T.F.Expression_Error_Text;
-        EXPECT_EQ(Result, C.Result) << C.Text;
-    }
-}
+using Case = TFunction_Case;
 
 TEST(Math_Functions, One_Argument)
 {

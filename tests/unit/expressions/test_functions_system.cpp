@@ -11,29 +11,13 @@
 #include <unistd.h>
 
 #include "expressions/expressions.h"
+#include "support/function_case.h"
 #include "support/test_form.h"
 #include "values/values.h"
 
 namespace {
 
-struct Case {
-    const char* Text;
-    const char* Result; // nullptr when the evaluation fails
-    const char* Error;  // the failure text when Result is nullptr
-};
-
-void Check(TTest_Form& T, const Case& C)
-{
-    T.F.Expression_Error_Text.clear();
-    std::string Result = Evaluate_String(T.F, C.Text);
-    if (C.Result == nullptr) {
-        EXPECT_TRUE(T.F.Expression_Error) << C.Text;
-        EXPECT_EQ(T.F.Expression_Error_Text, C.Error) << C.Text;
-    } else {
-        EXPECT_FALSE(T.F.Expression_Error) << C.Text << ": " << T.F.Expression_Error_Text;
-        EXPECT_EQ(Result, C.Result) << C.Text;
-    }
-}
+using Case = TFunction_Case;
 
 // Every row must carry the letter its name gets from the tokenizer, or it can never be
 // called; and no name may have two rows for one argument pattern.

@@ -2,6 +2,9 @@
 // the parallel port, the spreadsheet application and the LIBRARY slots. Each applies the
 // number checks of its kind; what exists so far is only the main window, FORM0.
 #include "expressions/function_support.h"
+
+#include <iterator>
+
 #include "host/form1.h"
 #include "values/values.h"
 
@@ -62,6 +65,15 @@ bool Object_Query(TForm1& F, const TArgs& A, std::string&)
 {
     int32_t N;
     if (!Check_Object_Number(F, A[0], N)) return false;
+    return Object_Query_Unserved(F);
+}
+
+// The same for queries whose object number is not the first argument.
+template <size_t Object_Argument>
+bool Object_Query_At(TForm1& F, const TArgs& A, std::string&)
+{
+    int32_t N;
+    if (!Check_Object_Number(F, A[Object_Argument], N)) return false;
     return Object_Query_Unserved(F);
 }
 
@@ -203,6 +215,30 @@ const std::vector<TFunction_Entry>& Query_Functions()
         // clang-format on
         for (const char* Name : Object_Queries)
             All.push_back({'F', Name, "N", 'N', Object_Query});
+        // Queries with more arguments, and the object texts; the object number comes first
+        // unless the row says otherwise.
+        const TFunction_Entry More_Object_Queries[] = {
+            {'F', "GRID_ONE_COLUMN_WIDTH", "NN", 'N', Object_Query},
+            {'F', "GRID_ONE_ROW_HEIGHT", "NN", 'N', Object_Query},
+            {'F', "GRID_X_TO_COLUMN", "NN", 'N', Object_Query},
+            {'F', "GRID_Y_TO_ROW", "NN", 'N', Object_Query},
+            {'F', "COLOR_PIXEL_RED", "NNN", 'N', Object_Query},
+            {'F', "COLOR_PIXEL_GREEN", "NNN", 'N', Object_Query},
+            {'F', "COLOR_PIXEL_BLUE", "NNN", 'N', Object_Query},
+            {'F', "TEXT_WIDTH", "TN", 'N', Object_Query_At<1>},
+            {'F', "TEXT_HEIGHT", "TN", 'N', Object_Query_At<1>},
+            {'F', "FIND", "TNN", 'N', Object_Query_At<1>},
+            {'F', "REPLACE", "TTNN", 'N', Object_Query_At<2>},
+            {'W', "TEXT$", "N", 'T', Object_Query},
+            {'W', "CAPTION$", "N", 'T', Object_Query},
+            {'W', "ITEM_INDEX$", "N", 'T', Object_Query},
+            {'W', "SELECT_READ$", "N", 'T', Object_Query},
+            {'W', "FILE_NAME$", "N", 'T', Object_Query},
+            {'W', "SERIAL_READ$", "N", 'T', Object_Query},
+            {'W', "ITEM_READ$", "NN", 'T', Object_Query},
+            {'W', "GRID_READ$", "NNN", 'T', Object_Query},
+        };
+        All.insert(All.end(), std::begin(More_Object_Queries), std::end(More_Object_Queries));
         // clang-format off
         static const char* const Object3D_Queries[] = {
             "O3D_OBJECT_TYPE", "O3D_X_POSITION", "O3D_Y_POSITION", "O3D_Z_POSITION", "O3D_X_SCALE",

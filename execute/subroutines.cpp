@@ -21,12 +21,7 @@ size_t Last_Named(const std::vector<TRoutine_Entry>& Table, const std::string& N
     return Found;
 }
 
-int32_t Exact_Variable(TForm1& F, const std::string& Name)
-{
-    for (int32_t I = 1; I < F.Variables.Next_Free_Variable; ++I)
-        if (F.Variables.Entries[static_cast<size_t>(I)].Name == Name) return I;
-    return 0;
-}
+int32_t Exact_Variable(TForm1& F, const std::string& Name) { return Find_Exact_Variable(F, Name); }
 
 // Evaluates Argument into the parameter variable by its type; false after error 29 or 52.
 bool Assign_Argument(TForm1& F, const std::string& Parameter, int32_t Type, const std::string& Argument)

@@ -43,7 +43,20 @@ void Multiplication(TForm1& F)
 // leading minus (then the operation is inverted so x - b + c stays x - (b - c)).
 size_t Find_Additive(const std::string& TS, char Op, bool& Inverted)
 {
-    const std::string Core = std::string("N") + Op + "N";
+    // The context patterns, in their search order, built once for "+" and for "-".
+    struct TPatterns {
+        std::string Core;
+        std::vector<std::string> Plain, After_Minus;
+        explicit TPatterns(char O) : Core{'N', O, 'N'}
+        {
+            for (char L : {'+', '(', ','})
+                for (char T : {'+', '-', ')', ','}) Plain.push_back(L + Core + T);
+            for (char T : {'+', '-', ')', ','}) After_Minus.push_back('-' + Core + T);
+        }
+    };
+    static const TPatterns Plus('+'), Minus('-');
+    const TPatterns& P = Op == '+' ? Plus : Minus;
+    const std::string& Core = P.Core;
     const size_t C = TS.size();
     Inverted = false;
     if (C == 3 && TS == Core) return 0;
@@ -57,18 +70,15 @@ size_t Find_Additive(const std::string& TS, char Op, bool& Inverted)
         if (Before != '*' && Before != '/') return C - 3;
     }
     if (C < 5) return None;
-    static const char Lead[] = {'+', '(', ','};
-    static const char Trail[] = {'+', '-', ')', ','};
-    for (char L : Lead)
-        for (char T : Trail) {
-            size_t P = TS.find(std::string(1, L) + Core + T);
-            if (P != None) return P + 1;
-        }
-    for (char T : Trail) {
-        size_t P = TS.find(std::string("-") + Core + T);
-        if (P != None) {
+    for (const std::string& Pattern : P.Plain) {
+        size_t Q = TS.find(Pattern);
+        if (Q != None) return Q + 1;
+    }
+    for (const std::string& Pattern : P.After_Minus) {
+        size_t Q = TS.find(Pattern);
+        if (Q != None) {
             Inverted = true;
-            return P + 1;
+            return Q + 1;
         }
     }
     return None;
@@ -94,24 +104,50 @@ void Subtraction(TForm1& F)
 
 // One function pass: the first call of Family with these argument letters. A call whose
 // name belongs to another pass is left for that pass.
-void Function_Pass(TForm1& F, char Family, const std::string& Arguments, char Result)
-{
-    std::string Pattern(1, Family);
-    Pattern += '(';
-    for (size_t I = 0; I < Arguments.size(); ++I) {
-        if (I > 0) Pattern += ',';
-        Pattern += Arguments[I];
+struct TFunction_Pass {
+    char Family;
+    std::string Arguments;  // "NN"
+    std::string Pattern;    // "F(N,N)"
+    char Result;
+    TFunction_Pass(char F, const char* A, char R) : Family(F), Arguments(A), Result(R)
+    {
+        Pattern = std::string(1, F) + '(';
+        for (size_t I = 0; I < Arguments.size(); ++I) {
+            if (I > 0) Pattern += ',';
+            Pattern += Arguments[I];
+        }
+        Pattern += ')';
     }
-    Pattern += ')';
-    size_t P = F.Type_String.find(Pattern);
+};
+
+void Function_Pass(TForm1& F, const TFunction_Pass& Pass)
+{
+    size_t P = F.Type_String.find(Pass.Pattern);
     if (P == None) return;
-    const TFunction_Entry* E = Find_Function(Family, Upper_Case(F.Token_List[P]), Arguments);
-    if (E == nullptr || E->Result != Result) return;
+    const TFunction_Entry* E = Find_Function(Pass.Family, Upper_Case(F.Token_List[P]), Pass.Arguments);
+    if (E == nullptr || E->Result != Pass.Result) return;
     std::vector<std::string> Args;
-    for (size_t I = 0; I < Arguments.size(); ++I) Args.push_back(F.Token_List[P + 2 + 2 * I]);
+    for (size_t I = 0; I < Pass.Arguments.size(); ++I) Args.push_back(F.Token_List[P + 2 + 2 * I]);
     std::string Value;
     if (!E->Handler(F, Args, Value)) return;
-    Replace_Tokens(F, P, Pattern.size(), Value, Result);
+    Replace_Tokens(F, P, Pass.Pattern.size(), Value, Pass.Result);
+}
+
+// The function passes in their order: numeric functions, library calls, the numeric results
+// of string arguments, then the string functions.
+const std::vector<TFunction_Pass>& Function_Passes()
+{
+    static const std::vector<TFunction_Pass> Passes = [] {
+        std::vector<TFunction_Pass> All;
+        for (const char* A : {"N", "NN", "NNN", "T", "TT", "TN", "TTT", "TTN", "TTNN", "TNN"})
+            All.emplace_back('F', A, 'N');
+        for (const char* A : {"TNNN", "TNNNN", "TNNNNN", "TNNNNNN"}) All.emplace_back('F', A, 'N');
+        All.emplace_back('W', "T", 'N');
+        for (const char* A : {"N", "T", "TN", "TTN", "TTT", "NT", "NN", "NNN", "TNN"})
+            All.emplace_back('W', A, 'T');
+        return All;
+    }();
+    return Passes;
 }
 
 void Array_Element(TForm1& F, int Count)
@@ -200,15 +236,7 @@ void Numeric_Passes(TForm1& F)
         Multiplication(F);
         Addition(F);
         Subtraction(F);
-        static const char* const Numeric_Patterns[] = {"N", "NN", "NNN", "T", "TT", "TN", "TTT",
-                                                       "TTN", "TTNN", "TNN"};
-        for (const char* A : Numeric_Patterns) Function_Pass(F, 'F', A, 'N');
-        static const char* const Library_Patterns[] = {"TNNN", "TNNNN", "TNNNNN", "TNNNNNN"};
-        for (const char* A : Library_Patterns) Function_Pass(F, 'F', A, 'N');
-        Function_Pass(F, 'W', "T", 'N');
-        static const char* const String_Patterns[] = {"N", "T", "TN", "TTN", "TTT", "NT", "NN",
-                                                      "NNN", "TNN"};
-        for (const char* A : String_Patterns) Function_Pass(F, 'W', A, 'T');
+        for (const TFunction_Pass& Pass : Function_Passes()) Function_Pass(F, Pass);
         Array_Element(F, 1);
         Array_Element(F, 2);
         Array_Element(F, 3);

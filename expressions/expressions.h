@@ -33,6 +33,10 @@ struct TFunction_Entry {
 // --- Number format ---------------------------------------------------------------------
 // General format, 15 significant digits, the current decimal separator; INF, -INF, NAN.
 std::string Format_Number(const TForm1& F, long double Value);
+// The same results by the library conversions alone: the reference the fast paths of
+// Format_Number and Try_Read_Number are checked against.
+std::string Format_Number_Reference(const TForm1& F, long double Value);
+bool Try_Read_Number_Reference(const TForm1& F, const std::string& Text, long double& Value);
 // The number reader: blanks, sign, digits with at most one current separator, exponent.
 // Throws EConversion_Error when the text is not a number.
 long double Read_Number(const TForm1& F, const std::string& Text);

@@ -3,6 +3,7 @@
 #include "expressions/expressions.h"
 
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "host/form1.h"
@@ -82,7 +83,13 @@ bool Is_Function_Name(TForm1& F, const std::string& Upper_Name)
 
 const TFunction_Entry* Find_Function(char Family, const std::string& Name, const std::string& Pattern)
 {
-    for (const TFunction_Entry& E : Function_Table())
-        if (E.Family == Family && Name == E.Name && Pattern == E.Pattern) return &E;
-    return nullptr;
+    // Keyed "F:NAME:NN": family, name and argument letters.
+    static const std::unordered_map<std::string, const TFunction_Entry*> Rows = [] {
+        std::unordered_map<std::string, const TFunction_Entry*> Map;
+        for (const TFunction_Entry& E : Function_Table())
+            Map.emplace(std::string(1, E.Family) + ":" + E.Name + ":" + E.Pattern, &E);  // first row wins
+        return Map;
+    }();
+    auto Found = Rows.find(std::string(1, Family) + ":" + Name + ":" + Pattern);
+    return Found == Rows.end() ? nullptr : Found->second;
 }

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <iterator>
 #include <string_view>
+#include <unordered_set>
 
 #include "errors/errors.h"
 #include "expressions/expressions.h"
@@ -31,6 +32,14 @@ const char* const System_Names[] = {
 };
 constexpr int32_t System_Count = static_cast<int32_t>(std::size(System_Names));
 static_assert(System_Count == 52);
+
+// True when Name is one of the system variables (the common case, an ordinary variable,
+// is answered by one hash lookup).
+bool Is_System_Name(const std::string& Name)
+{
+    static const std::unordered_set<std::string_view> Names(std::begin(System_Names), std::end(System_Names));
+    return Names.count(Name) != 0;
+}
 
 std::tm Now()
 {
@@ -57,7 +66,7 @@ int32_t Program_Variable_Count(TForm1& F)
 
 bool System_String_Value(TForm1& F, const std::string& Name, std::string& Value)
 {
-    if (Name.empty() || Name.back() != '$') return false;
+    if (Name.empty() || Name.back() != '$' || !Is_System_Name(Name)) return false;
     if (Name == "TIME$") Value = F.Platform->Time_Text();
     else if (Name == "DATE$") Value = F.Platform->Date_Text();
     else if (Name == "DIR_CURRENT$") {
@@ -89,6 +98,7 @@ bool System_String_Value(TForm1& F, const std::string& Name, std::string& Value)
 
 bool System_Real_Value(TForm1& F, const std::string& Name, double& Value)
 {
+    if (!Is_System_Name(Name)) return false;
     const TEvent_State& E = F.Events;
     const TObject_State& O = F.Objects;
     if (Name == "PI") Value = 3.141592653589793;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct TForm1;
@@ -43,6 +44,9 @@ struct TVariable_Table {
     std::vector<Tableau_Variables> Entries;  // length >= Next_Free_Variable + 1
     int32_t Capacity = 68;                   // grows as the table grows
     int32_t Next_Free_Variable = 1;
+    // Name -> index of the first entry with that name: the linear search's answer, kept in
+    // step by every declaration and removal.
+    std::unordered_map<std::string, int32_t> Index;
 };
 
 // Where a value goes: the result of Resolve_Target.
@@ -61,6 +65,8 @@ void Reset_Variables(TForm1& F);
 bool Is_Legal_Name(const std::string& Upper_Name);
 // Looks a name up (SUB scope, then FNC scope, then global); returns the index or 0.
 int32_t Find_Variable(TForm1& F, const std::string& Name);
+// Index of the entry named exactly Name (no scope prefix, no case change), 0 when none.
+int32_t Find_Exact_Variable(const TForm1& F, const std::string& Name);
 // Kind of the variable found for Name, 0 when not declared.
 int32_t Variable_Kind(TForm1& F, const std::string& Name);
 // Appends a scalar entry of kind 1, 2 or 3 with its default value; returns its index.

@@ -12,9 +12,15 @@ bool Is_Digit(char C) { return C >= '0' && C <= '9'; }
 
 int32_t Find_Exact(const TForm1& F, const std::string& Name)
 {
-    for (int32_t I = 1; I < F.Variables.Next_Free_Variable; ++I)
-        if (F.Variables.Entries[static_cast<size_t>(I)].Name == Name) return I;
-    return 0;
+    auto Found = F.Variables.Index.find(Name);
+    return Found == F.Variables.Index.end() ? 0 : Found->second;
+}
+
+void Rebuild_Index(TVariable_Table& T)
+{
+    T.Index.clear();
+    for (int32_t I = 1; I < T.Next_Free_Variable; ++I)
+        T.Index.emplace(T.Entries[static_cast<size_t>(I)].Name, I);  // the first one stays
 }
 
 // Appends an empty entry, growing the table by its rule; returns the new index.
@@ -30,6 +36,7 @@ int32_t Append_Entry(TForm1& F, const std::string& Name, int32_t Kind)
     V = Tableau_Variables();
     V.Name = Upper_Case(Name);
     V.Kind = Kind;
+    T.Index.emplace(V.Name, Index);
     return Index;
 }
 
@@ -41,6 +48,7 @@ void Reset_Variables(TForm1& F)
     F.Variables.Entries.clear();
     F.Variables.Entries.resize(static_cast<size_t>(F.Variables.Capacity) + 1);
     F.Variables.Next_Free_Variable = 1;
+    F.Variables.Index.clear();
 }
 
 bool Is_Legal_Name(const std::string& N)
@@ -65,6 +73,8 @@ int32_t Find_Variable(TForm1& F, const std::string& Name)
         if (int32_t I = Find_Exact(F, F.Active_Fnc_Name + "!" + U)) return I;
     return Find_Exact(F, U);
 }
+
+int32_t Find_Exact_Variable(const TForm1& F, const std::string& Name) { return Find_Exact(F, Name); }
 
 int32_t Variable_Kind(TForm1& F, const std::string& Name)
 {
@@ -103,6 +113,7 @@ void Free_Variable(TForm1& F, int32_t Index)
         T.Entries[static_cast<size_t>(I)] = std::move(T.Entries[static_cast<size_t>(I) + 1]);
     --T.Next_Free_Variable;
     T.Entries[static_cast<size_t>(T.Next_Free_Variable)] = Tableau_Variables();
+    Rebuild_Index(T);
 }
 
 int32_t Get_Integer_Value(TForm1& F, const std::string& Name)

@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "expressions/expressions.h"
 #include "support/test_form.h"
@@ -92,6 +94,46 @@ TEST(Number_Reader, Strict_Integers)
     EXPECT_EQ(Read_Strict_Integer("0x10"), 16);
     for (const char* Bad : {"2.5", "1E3", "", "2147483648", "$", "12a", "$1FFFFFFFF"})
         EXPECT_THROW(Read_Strict_Integer(Bad), EConversion_Error) << Bad;
+}
+
+}  // namespace
+
+namespace {
+
+// The fast conversions must agree with the library ones everywhere: random values over the
+// whole range, values near the halfway points of 15-digit rounding and near powers of ten,
+// and random decimal texts.
+TEST(Number_Format, Fast_Paths_Agree_With_The_Library)
+{
+    TTest_Form T;
+    std::mt19937_64 Random(20261212);
+    std::uniform_real_distribution<double> Unit(0.0, 1.0);
+    auto Check_Value = [&](long double V) {
+        ASSERT_EQ(Format_Number(T.F, V), Format_Number_Reference(T.F, V)) << static_cast<double>(V);
+        ASSERT_EQ(Format_Number(T.F, -V), Format_Number_Reference(T.F, -V)) << static_cast<double>(V);
+    };
+    for (int I = 0; I < 100000; ++I) {
+        int Exponent = static_cast<int>(Random() % 80) - 40;
+        Check_Value(static_cast<long double>(Unit(Random)) * std::pow(10.0L, Exponent));
+        // 15 digits and a half, nudged a few units of the last place either way.
+        uint64_t Digits = 100000000000000ull + Random() % 900000000000000ull;
+        long double Half = (static_cast<long double>(Digits) + 0.5L) * std::pow(10.0L, Exponent - 14);
+        Check_Value(Half);
+        Check_Value(std::nextafter(Half, 0.0L));
+        Check_Value(std::nextafter(Half, 1e300L));
+        Check_Value(std::pow(10.0L, Exponent) * (1 + (static_cast<long double>(Random() % 5) - 2) * 1e-18L));
+        Check_Value(1.0L / static_cast<long double>(1 + Random() % 100000));
+    }
+    for (int I = 0; I < 100000; ++I) {
+        std::string Text = std::to_string(Random() % 100000000000ull);
+        size_t Point = Random() % (Text.size() + 1);
+        if (Point < Text.size()) Text.insert(Point, ".");
+        if (Random() % 3 == 0) Text += "E" + std::to_string(static_cast<int>(Random() % 60) - 30);
+        long double Fast = 0, Reference = 0;
+        ASSERT_TRUE(Try_Read_Number(T.F, Text, Fast)) << Text;
+        ASSERT_TRUE(Try_Read_Number_Reference(T.F, Text, Reference)) << Text;
+        ASSERT_EQ(Fast, Reference) << Text;
+    }
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ void Multiplication(TForm1& F)
 
 // Position of the sum or difference to reduce by the context rules, and whether it follows a
 // leading minus (then the operation is inverted so x - b + c stays x - (b - c)).
-size_t Find_Additive(const std::string& TS, char Op, bool& Inverted)
+}  // namespace
+
+size_t Find_Additive_Position(const std::string& TS, char Op, bool& Inverted)
 {
     // The context patterns, in their search order, built once for "+" and for "-".
     struct TPatterns {
@@ -84,10 +86,12 @@ size_t Find_Additive(const std::string& TS, char Op, bool& Inverted)
     return None;
 }
 
+namespace {
+
 void Addition(TForm1& F)
 {
     bool Inverted;
-    size_t P = Find_Additive(F.Type_String, '+', Inverted);
+    size_t P = Find_Additive_Position(F.Type_String, '+', Inverted);
     if (P == None) return;
     long double A = Number_At(F, P), B = Number_At(F, P + 2);
     Put_Number(F, P, 3, Inverted ? A - B : A + B);
@@ -96,7 +100,7 @@ void Addition(TForm1& F)
 void Subtraction(TForm1& F)
 {
     bool Inverted;
-    size_t P = Find_Additive(F.Type_String, '-', Inverted);
+    size_t P = Find_Additive_Position(F.Type_String, '-', Inverted);
     if (P == None) return;
     long double A = Number_At(F, P), B = Number_At(F, P + 2);
     Put_Number(F, P, 3, Inverted ? A + B : A - B);
@@ -104,23 +108,7 @@ void Subtraction(TForm1& F)
 
 // One function pass: the first call of Family with these argument letters. A call whose
 // name belongs to another pass is left for that pass.
-struct TFunction_Pass {
-    char Family;
-    std::string Arguments;  // "NN"
-    std::string Pattern;    // "F(N,N)"
-    char Result;
-    TFunction_Pass(char F, const char* A, char R) : Family(F), Arguments(A), Result(R)
-    {
-        Pattern = std::string(1, F) + '(';
-        for (size_t I = 0; I < Arguments.size(); ++I) {
-            if (I > 0) Pattern += ',';
-            Pattern += Arguments[I];
-        }
-        Pattern += ')';
-    }
-};
-
-void Function_Pass(TForm1& F, const TFunction_Pass& Pass)
+void Function_Pass(TForm1& F, const TFunction_Pass_Info& Pass)
 {
     size_t P = F.Type_String.find(Pass.Pattern);
     if (P == None) return;
@@ -131,23 +119,6 @@ void Function_Pass(TForm1& F, const TFunction_Pass& Pass)
     std::string Value;
     if (!E->Handler(F, Args, Value)) return;
     Replace_Tokens(F, P, Pass.Pattern.size(), Value, Pass.Result);
-}
-
-// The function passes in their order: numeric functions, library calls, the numeric results
-// of string arguments, then the string functions.
-const std::vector<TFunction_Pass>& Function_Passes()
-{
-    static const std::vector<TFunction_Pass> Passes = [] {
-        std::vector<TFunction_Pass> All;
-        for (const char* A : {"N", "NN", "NNN", "T", "TT", "TN", "TTT", "TTN", "TTNN", "TNN"})
-            All.emplace_back('F', A, 'N');
-        for (const char* A : {"TNNN", "TNNNN", "TNNNNN", "TNNNNNN"}) All.emplace_back('F', A, 'N');
-        All.emplace_back('W', "T", 'N');
-        for (const char* A : {"N", "T", "TN", "TTN", "TTT", "NT", "NN", "NNN", "TNN"})
-            All.emplace_back('W', A, 'T');
-        return All;
-    }();
-    return Passes;
 }
 
 void Array_Element(TForm1& F, int Count)
@@ -185,20 +156,7 @@ void Array_Element(TForm1& F, int Count)
 
 void Parentheses(TForm1& F)
 {
-    const std::string& TS = F.Type_String;
-    size_t P = None;
-    if (TS.compare(0, 3, "(N)") == 0) {
-        P = 0;
-    } else if (TS.size() >= 4) {
-        static const char* const Contexts[] = {"((N)", "+(N)", "-(N)", "*(N)", "/(N)", ",(N)", "C(N)"};
-        for (const char* Context : Contexts) {
-            size_t Q = TS.find(Context);
-            if (Q != None) {
-                P = Q + 1;
-                break;
-            }
-        }
-    }
+    size_t P = Numeric_Parenthesis_Position(F.Type_String);
     if (P == None) return;
     std::string Value = F.Token_List[P + 1];
     Replace_Tokens(F, P, 3, Value, 'N');
@@ -213,6 +171,45 @@ void Concatenation(TForm1& F)
 }
 
 }  // namespace
+
+size_t Numeric_Parenthesis_Position(const std::string& TS)
+{
+    if (TS.compare(0, 3, "(N)") == 0) return 0;
+    if (TS.size() < 4) return None;
+    static const char* const Contexts[] = {"((N)", "+(N)", "-(N)", "*(N)", "/(N)", ",(N)", "C(N)"};
+    for (const char* Context : Contexts) {
+        size_t Q = TS.find(Context);
+        if (Q != None) return Q + 1;
+    }
+    return None;
+}
+
+TFunction_Pass_Info::TFunction_Pass_Info(char F, const char* A, char R) : Family(F), Arguments(A), Result(R)
+{
+    Pattern = std::string(1, F) + '(';
+    for (size_t I = 0; I < Arguments.size(); ++I) {
+        if (I > 0) Pattern += ',';
+        Pattern += Arguments[I];
+    }
+    Pattern += ')';
+}
+
+const std::vector<TFunction_Pass_Info>& Function_Pass_List()
+{
+    // Numeric functions, library calls, the numeric results of string arguments, then the
+    // string functions.
+    static const std::vector<TFunction_Pass_Info> Passes = [] {
+        std::vector<TFunction_Pass_Info> All;
+        for (const char* A : {"N", "NN", "NNN", "T", "TT", "TN", "TTT", "TTN", "TTNN", "TNN"})
+            All.emplace_back('F', A, 'N');
+        for (const char* A : {"TNNN", "TNNNN", "TNNNNN", "TNNNNNN"}) All.emplace_back('F', A, 'N');
+        All.emplace_back('W', "T", 'N');
+        for (const char* A : {"N", "T", "TN", "TTN", "TTT", "NT", "NN", "NNN", "TNN"})
+            All.emplace_back('W', A, 'T');
+        return All;
+    }();
+    return Passes;
+}
 
 void Replace_Tokens(TForm1& F, size_t Position, size_t Count, const std::string& Token, char Letter)
 {
@@ -236,7 +233,7 @@ void Numeric_Passes(TForm1& F)
         Multiplication(F);
         Addition(F);
         Subtraction(F);
-        for (const TFunction_Pass& Pass : Function_Passes()) Function_Pass(F, Pass);
+        for (const TFunction_Pass_Info& Pass : Function_Pass_List()) Function_Pass(F, Pass);
         Array_Element(F, 1);
         Array_Element(F, 2);
         Array_Element(F, 3);

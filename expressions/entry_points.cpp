@@ -24,6 +24,21 @@ void Localize_All(TForm1& F)
 
 double Evaluate_Numeric(TForm1& F, const std::string& Text)
 {
+    return Reference_Mode() ? Literal_Evaluate_Numeric(F, Text) : Fast_Evaluate_Numeric(F, Text);
+}
+
+std::string Evaluate_String(TForm1& F, const std::string& Text)
+{
+    return Reference_Mode() ? Literal_Evaluate_String(F, Text) : Fast_Evaluate_String(F, Text);
+}
+
+bool Evaluate_Logical(TForm1& F, const std::string& Text)
+{
+    return Reference_Mode() ? Literal_Evaluate_Logical(F, Text) : Fast_Evaluate_Logical(F, Text);
+}
+
+double Literal_Evaluate_Numeric(TForm1& F, const std::string& Text)
+{
     Clear_Tokens(F);
     Tokenize_Expression(F, Trim(Text));
     if (F.Expression_Error) return 0;
@@ -38,7 +53,7 @@ double Evaluate_Numeric(TForm1& F, const std::string& Text)
     return static_cast<double>(Read_Number(F, F.Token_List[0]));
 }
 
-std::string Evaluate_String(TForm1& F, const std::string& Text)
+std::string Literal_Evaluate_String(TForm1& F, const std::string& Text)
 {
     Clear_Tokens(F);
     Tokenize_Expression(F, Text);
@@ -55,7 +70,7 @@ std::string Evaluate_String(TForm1& F, const std::string& Text)
     return Result;
 }
 
-bool Evaluate_Logical(TForm1& F, const std::string& Text)
+bool Literal_Evaluate_Logical(TForm1& F, const std::string& Text)
 {
     Clear_Tokens(F);
     Tokenize_Expression(F, Text);

@@ -33,6 +33,9 @@ struct TFunction_Entry {
 // --- Number format ---------------------------------------------------------------------
 // General format, 15 significant digits, the current decimal separator; INF, -INF, NAN.
 std::string Format_Number(const TForm1& F, long double Value);
+// The number that the 15-digit text of a finite Value reads back as (the same whatever the
+// separator): what a pass result is worth to the next pass.
+long double Canonical_Number(long double Value);
 // The same results by the library conversions alone: the reference the fast paths of
 // Format_Number and Try_Read_Number are checked against.
 std::string Format_Number_Reference(const TForm1& F, long double Value);
@@ -52,6 +55,12 @@ void Localize_Number(const TForm1& F, std::string& Token);
 // Scans Text into Token_List / Type_String and runs the substitution steps; on a bad
 // character raises Expression_Error with "Sequence error, bad character".
 void Tokenize_Expression(TForm1& F, const std::string& Text);
+// The scan alone (no substitution): appends to Token_List / Type_String; false on a bad
+// character.
+bool Scan_Tokens(TForm1& F, const std::string& Text);
+// The decimal text of the storage address of a variable's value (ADR); false when Name is
+// not a variable.
+bool Variable_Address(TForm1& F, const std::string& Name, std::string& Address);
 void Substitute_Addresses(TForm1& F);
 void Substitute_Variables(TForm1& F);
 // Letter F for numeric functions, W for string functions, V otherwise (name upper-cased).
@@ -60,6 +69,22 @@ char Classify_Name(TForm1& F, const std::string& Upper_Name);
 bool Is_Function_Name(TForm1& F, const std::string& Upper_Name);
 
 // --- Reduction -------------------------------------------------------------------------
+// One function pass: the family of its names, the argument letters, the pattern searched
+// ("F(N,N)") and the letter of the result.
+struct TFunction_Pass_Info {
+    char Family;
+    std::string Arguments;
+    std::string Pattern;
+    char Result;
+    TFunction_Pass_Info(char F, const char* A, char R);
+};
+// The function passes in their order.
+const std::vector<TFunction_Pass_Info>& Function_Pass_List();
+// Where the addition (Op '+') or subtraction (Op '-') pass reduces, by its context rules;
+// npos when nowhere. Inverted: the operation follows a leading minus.
+size_t Find_Additive_Position(const std::string& Type_String, char Op, bool& Inverted);
+// Where the parentheses pass unwraps an (N), npos when nowhere.
+size_t Numeric_Parenthesis_Position(const std::string& Type_String);
 void Numeric_Passes(TForm1& F);
 void Logical_Passes(TForm1& F);
 // Replaces Count tokens at Position (0-based) by one token with its letter.
@@ -91,6 +116,17 @@ const TFunction_Entry* Find_Function(char Family, const std::string& Name, const
 double Evaluate_Numeric(TForm1& F, const std::string& Text);
 std::string Evaluate_String(TForm1& F, const std::string& Text);
 bool Evaluate_Logical(TForm1& F, const std::string& Text);
+
+// The literal engine: every number written as text between the passes. The reference.
+double Literal_Evaluate_Numeric(TForm1& F, const std::string& Text);
+std::string Literal_Evaluate_String(TForm1& F, const std::string& Text);
+bool Literal_Evaluate_Logical(TForm1& F, const std::string& Text);
+// The fast path of the same three (see fast_engine.cpp), used unless VELMORA_REFERENCE is set.
+double Fast_Evaluate_Numeric(TForm1& F, const std::string& Text);
+std::string Fast_Evaluate_String(TForm1& F, const std::string& Text);
+bool Fast_Evaluate_Logical(TForm1& F, const std::string& Text);
+// True when the environment variable VELMORA_REFERENCE selects the literal engine.
+bool Reference_Mode();
 
 // --- Statements ------------------------------------------------------------------------
 void Execute_Separator_Is_Point(TForm1& F);

@@ -36,7 +36,8 @@ long double Power_Of_Ten(int N)
 void Reference_Digits(long double Value, uint64_t& Digits, int& Exponent)
 {
     char Buffer[64];
-    auto R = std::to_chars(Buffer, Buffer + sizeof Buffer, std::fabs(Value), std::chars_format::scientific, 14);
+    auto R = std::to_chars(Buffer, Buffer + sizeof Buffer - 1, std::fabs(Value), std::chars_format::scientific, 14);
+    *R.ptr = '\0';  // the exponent is read with atoi
     std::string_view S(Buffer, static_cast<size_t>(R.ptr - Buffer));
     size_t E = S.find('e');
     Exponent = std::atoi(Buffer + E + 1);
@@ -132,6 +133,28 @@ std::string Format_With(const TForm1& F, long double Value, void (*Digits_Of)(lo
 }  // namespace
 
 std::string Format_Number(const TForm1& F, long double Value) { return Format_With(F, Value, Fast_Digits); }
+
+long double Canonical_Number(long double Value)
+{
+    if (Value == 0) return 0;  // a negative zero is written "0", which reads back positive
+    if (std::fabs(Value) < 1e15L && Value == std::floor(Value)) return Value;
+    uint64_t Digits;
+    int Exponent;
+    Fast_Digits(Value, Digits, Exponent);
+    int Power = Exponent - 14;
+    long double M = static_cast<long double>(Digits);
+    long double Result;
+    if (Power >= 0 && Power <= 27) {
+        Result = M * Power_Of_Ten(Power);
+    } else if (Power < 0 && Power >= -27) {
+        Result = M / Power_Of_Ten(-Power);
+    } else {
+        // Far from 1: the library reader on the digits decides.
+        std::string Text = std::to_string(Digits) + "e" + std::to_string(Power);
+        std::from_chars(Text.data(), Text.data() + Text.size(), Result);
+    }
+    return Value < 0 ? -Result : Result;
+}
 
 std::string Format_Number_Reference(const TForm1& F, long double Value)
 {

@@ -64,6 +64,8 @@ struct TScanner {
     }
 };
 
+}  // namespace
+
 // Scans Text; false on a character that no token may hold outside a text.
 bool Scan_Tokens(TForm1& F, const std::string& Text)
 {
@@ -139,6 +141,8 @@ bool Scan_Tokens(TForm1& F, const std::string& Text)
     return true;
 }
 
+namespace {
+
 void Strip_Quotes(TForm1& F)
 {
     for (size_t I = 0; I < F.Token_List.size(); ++I) {
@@ -170,27 +174,35 @@ void Tokenize_Expression(TForm1& F, const std::string& Text)
         if (F.Type_String[I] == 'N') Localize_Number(F, F.Token_List[I]);
 }
 
+bool Variable_Address(TForm1& F, const std::string& Name, std::string& Address_Text)
+{
+    int32_t Index = Find_Variable(F, Name);
+    if (Index == 0) return false;
+    Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(Index)];
+    const void* Address = nullptr;
+    switch (V.Kind) {
+    case Kind_Integer: Address = &V.Integer_Value; break;
+    case Kind_String: Address = &V.String_Value; break;
+    case Kind_Real: Address = &V.Real_Value; break;
+    default:
+        switch (Element_Type_Of_Kind(V.Kind)) {
+        case 0: Address = V.Int_Elements.data(); break;
+        case 1: Address = V.Str_Elements.data(); break;
+        default: Address = V.Real_Elements.data(); break;
+        }
+    }
+    Address_Text = std::to_string(reinterpret_cast<uintptr_t>(Address));
+    return true;
+}
+
 void Substitute_Addresses(TForm1& F)
 {
     for (size_t J = 0; J + 2 < F.Type_String.size(); ++J) {
         if (F.Type_String[J] != 'F' || F.Type_String[J + 1] != '(') continue;
         if (Upper_Case(F.Token_List[J]) != "ADR") continue;
-        int32_t Index = Find_Variable(F, F.Token_List[J + 2]);
-        if (Index == 0) continue;
-        Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(Index)];
-        const void* Address = nullptr;
-        switch (V.Kind) {
-        case Kind_Integer: Address = &V.Integer_Value; break;
-        case Kind_String: Address = &V.String_Value; break;
-        case Kind_Real: Address = &V.Real_Value; break;
-        default:
-            switch (Element_Type_Of_Kind(V.Kind)) {
-            case 0: Address = V.Int_Elements.data(); break;
-            case 1: Address = V.Str_Elements.data(); break;
-            default: Address = V.Real_Elements.data(); break;
-            }
-        }
-        F.Token_List[J + 2] = std::to_string(reinterpret_cast<uintptr_t>(Address));
+        std::string Address;
+        if (!Variable_Address(F, F.Token_List[J + 2], Address)) continue;
+        F.Token_List[J + 2] = Address;
         F.Type_String[J + 2] = 'N';
     }
 }

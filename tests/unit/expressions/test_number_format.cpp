@@ -137,3 +137,23 @@ TEST(Number_Format, Fast_Paths_Agree_With_The_Library)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Number_Format, Canonical_Number_Is_The_Text_Round_Trip)
+{
+    TTest_Form T;
+    std::mt19937_64 Random(77);
+    std::uniform_real_distribution<double> Unit(0.0, 1.0);
+    for (int I = 0; I < 100000; ++I) {
+        int Exponent = static_cast<int>(Random() % 90) - 45;
+        long double V = static_cast<long double>(Unit(Random)) * std::pow(10.0L, Exponent);
+        if (I % 3 == 0) V = std::floor(V * 1000) / 7;
+        long double Back;
+        ASSERT_TRUE(Try_Read_Number_Reference(T.F, Format_Number_Reference(T.F, V), Back));
+        ASSERT_EQ(Canonical_Number(V), Back) << static_cast<double>(V);
+        ASSERT_EQ(Canonical_Number(-V), -Back) << static_cast<double>(V);
+    }
+}
+
+}  // namespace

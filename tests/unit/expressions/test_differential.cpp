@@ -1,0 +1,161 @@
+// The fast evaluation path against the literal engine: random expressions, well formed or
+// not, through the three entry points, must leave identical results, flags, messages, tokens
+// and exceptions. A fixed seed keeps the cases the same from run to run.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ostream>
+#include <random>
+#include <string>
+
+#include "expressions/expressions.h"
+#include "support/test_form.h"
+
+namespace {
+
+class TGenerator {
+public:
+    explicit TGenerator(uint64_t Seed) : Random(Seed) {}
+
+    std::string Expression(int Depth = 0)
+    {
+        switch (Pick(Depth > 3 ? 3 : 9)) {
+        case 0: case 1: case 2: return Atom();
+        case 3: return Expression(Depth + 1) + Operator() + Expression(Depth + 1);
+        case 4: return "(" + Expression(Depth + 1) + ")";
+        case 5: return Function(Depth);
+        case 6: return Expression(Depth + 1) + Comparison() + Expression(Depth + 1);
+        case 7: return Expression(Depth + 1) + (Pick(2) ? " AND " : " OR ") + Expression(Depth + 1);
+        default: return Pick(4) == 0 ? "NOT (" + Expression(Depth + 1) + ")" : Expression(Depth + 1) + Junk();
+        }
+    }
+
+private:
+    std::mt19937_64 Random;
+
+    int Pick(int N) { return static_cast<int>(Random() % static_cast<uint64_t>(N)); }
+
+    std::string Atom()
+    {
+        static const char* const Atoms[] = {
+            "1", "2", "7", "0", "10", "1000", "0.5", "2.5", "1.5E+3", "1E20", "3.14159", "-4", "-0.25",
+            "007", "1.2.3", "1E-7", "A", "B", "N%", "S$", "T$", "R(2)", "R(1+1)", "R(9)", "I%(1)",
+            "M$(0)", "\"ab\"", "\"\"", "\"x y\"", "\"5\"", "UNDECLARED", "PI", "1/3", "2/3", "0.1",
+            "123456789012345", "9999999999999999", "1E15", "-1E-5", "R(1.5)", "I%(N%-6)"};
+        return Atoms[Pick(static_cast<int>(std::size(Atoms)))];
+    }
+
+    std::string Operator()
+    {
+        static const char* const Operators[] = {"+", "-", "*", "/", " + ", " - ", "*-", "/-"};
+        return Operators[Pick(8)];
+    }
+
+    std::string Comparison()
+    {
+        static const char* const Comparisons[] = {"=", "<", ">", "<=", ">=", "<>", "><", "=<", "==", " = "};
+        return Comparisons[Pick(10)];
+    }
+
+    std::string Junk()
+    {
+        static const char* const Junk_Texts[] = {",", ")", "(", ";", " ", "&", "E", "$"};
+        return Junk_Texts[Pick(8)];
+    }
+
+    std::string Function(int Depth)
+    {
+        std::string X = Expression(Depth + 1), Y = Expression(Depth + 1);
+        switch (Pick(12)) {
+        case 0: return "INT(" + X + ")";
+        case 1: return "ABS(" + X + ")";
+        case 2: return "MAX(" + X + "," + Y + ")";
+        case 3: return "MOD(" + X + "," + Y + ")";
+        case 4: return "LEFT$(" + X + "," + Y + ")";
+        case 5: return "MID$(" + X + "," + Y + ",2)";
+        case 6: return "LEN(" + X + ")";
+        case 7: return "STR$(" + X + ")";
+        case 8: return "CHR$(" + X + ")";
+        case 9: return "SQR(" + X + ")";
+        case 10: return "VAL(" + X + ")";
+        default: return "ADR(" + X + ")";
+        }
+    }
+};
+
+// Everything an evaluation leaves behind.
+struct TOutcome {
+    std::string Result;
+    bool Error = false;
+    std::string Error_Text;
+    std::vector<std::string> Tokens;
+    std::string Letters;
+    std::string Exception;
+
+    bool operator==(const TOutcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& Out, const TOutcome& O)
+{
+    Out << "[" << O.Result << "] error=" << O.Error << " text=" << O.Error_Text << " letters=" << O.Letters
+        << " exception=" << O.Exception << " tokens=";
+    for (const std::string& T : O.Tokens) Out << "<" << T << ">";
+    return Out;
+}
+
+template <typename TEvaluate>
+TOutcome Outcome_Of(TTest_Form& T, TEvaluate Evaluate)
+{
+    TOutcome O;
+    T.F.Expression_Error_Text = "before";
+    try {
+        O.Result = Evaluate();
+    } catch (const EConversion_Error& E) {
+        O.Exception = E.Message;
+        return O;  // the tokens are left mid-reduction, and nobody reads them then
+    }
+    O.Error = T.F.Expression_Error;
+    O.Error_Text = T.F.Expression_Error_Text;
+    O.Tokens = T.F.Token_List;
+    O.Letters = T.F.Type_String;
+    return O;
+}
+
+// VELMORA_DIFFERENTIAL_SEED and _CASES widen a local run; CI uses the fixed defaults.
+uint64_t Seed()
+{
+    const char* Text = std::getenv("VELMORA_DIFFERENTIAL_SEED");
+    return Text ? std::strtoull(Text, nullptr, 10) : 20261212;
+}
+
+int Cases()
+{
+    const char* Text = std::getenv("VELMORA_DIFFERENTIAL_CASES");
+    return Text ? std::atoi(Text) : 20000;
+}
+
+TEST(Differential, Fast_Path_Matches_The_Literal_Engine)
+{
+    TTest_Form T;
+    T.Run("DIM A, B, N%, S$, T$, R(5), I%(3), M$(2)\n"
+          "A = 2.5\nB = 0-3\nN% = 7\nS$ = \"hello\"\nT$ = \"4\"\n"
+          "R(1) = 1/3\nR(2) = 42\nI%(1) = 9\nM$(0) = \"m\"\nEND\n");
+    ASSERT_TRUE(T.Platform.Errors.empty());
+    TGenerator Generator(Seed());
+    for (int I = 0; I < Cases(); ++I) {
+        std::string Text = Generator.Expression();
+        T.F.Decimal_Separator = I % 5 == 0 ? ',' : '.';
+        auto Number_Text = [](double X) { return std::to_string(X); };
+        TOutcome Literal = Outcome_Of(T, [&] { return Number_Text(Literal_Evaluate_Numeric(T.F, Text)); });
+        TOutcome Fast = Outcome_Of(T, [&] { return Number_Text(Fast_Evaluate_Numeric(T.F, Text)); });
+        ASSERT_TRUE(Literal == Fast) << "numeric: " << Text << "\n" << Literal << "\n" << Fast;
+        Literal = Outcome_Of(T, [&] { return Literal_Evaluate_String(T.F, Text); });
+        Fast = Outcome_Of(T, [&] { return Fast_Evaluate_String(T.F, Text); });
+        ASSERT_TRUE(Literal == Fast) << "string: " << Text << "\n" << Literal << "\n" << Fast;
+        Literal = Outcome_Of(T, [&] { return std::string(Literal_Evaluate_Logical(T.F, Text) ? "T" : "F"); });
+        Fast = Outcome_Of(T, [&] { return std::string(Fast_Evaluate_Logical(T.F, Text) ? "T" : "F"); });
+        ASSERT_TRUE(Literal == Fast) << "logical: " << Text << "\n" << Literal << "\n" << Fast;
+    }
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <unordered_map>
 
 #include "execute/execute.h"
@@ -28,9 +29,12 @@ struct TSlot {
 
 // The tokens of one evaluation. Local to the call, so an evaluation started by an event
 // while a dialog function waits cannot disturb this one.
+struct TScan;
+
 struct TTokens {
     std::vector<TSlot> Slots;
     std::string Letters;
+    std::unique_ptr<TScan> Own_Scan;  // a scan the cache had no room for
 };
 
 const std::string& Text_Of(TForm1& F, TSlot& S)
@@ -84,19 +88,23 @@ void Replace(TForm1& F, TTokens& T, size_t P, size_t Count, TSlot Result, char L
 
 // --- Scanning and substitution ---
 
+struct TOp;
+
 struct TScan {
     bool Ok = false;
     std::vector<std::string> Tokens;
     std::string Letters;
+    std::vector<std::pair<std::string, std::vector<struct TOp>>> Plans;  // by guard key
 };
 
-// The scan of a text depends on nothing else, so each distinct text is scanned once.
-const TScan& Scan(TForm1& F, const std::string& Text)
+// The scan of a text depends on nothing else, so each distinct text is scanned once. Past
+// a bound (a program that builds endless texts) new texts are scanned into Own instead: an
+// outer evaluation may still hold an entry of the cache, so entries are never dropped.
+TScan& Scan(TForm1& F, const std::string& Text, std::unique_ptr<TScan>& Own)
 {
     static std::unordered_map<std::string, TScan> Cache;
     auto Found = Cache.find(Text);
     if (Found != Cache.end()) return Found->second;
-    if (Cache.size() > 50000) Cache.clear();  // a program that builds endless texts
     TScan S;
     std::vector<std::string> Saved_Tokens;
     std::string Saved_Letters;
@@ -107,13 +115,19 @@ const TScan& Scan(TForm1& F, const std::string& Text)
     S.Letters.swap(F.Type_String);
     Saved_Tokens.swap(F.Token_List);
     Saved_Letters.swap(F.Type_String);
+    if (Cache.size() >= 100000) {
+        Own = std::make_unique<TScan>(std::move(S));
+        return *Own;
+    }
     return Cache.emplace(Text, std::move(S)).first->second;
 }
 
-// The tokenizer's substitutions, on slots; false after a bad character.
-bool Tokenize(TForm1& F, const std::string& Text, TTokens& T)
+// The tokenizer's substitutions, on slots; false after a bad character. Entry receives the
+// scan, which keeps the plans of the text.
+bool Tokenize(TForm1& F, const std::string& Text, TTokens& T, TScan*& Entry)
 {
-    const TScan& S = Scan(F, Text);
+    TScan& S = Scan(F, Text, T.Own_Scan);
+    Entry = &S;
     if (!S.Ok) {
         Set_Expression_Error(F, "Sequence error, bad character",
                              "Erreur dans la s\xE9quence, mauvais caract\xE8re");
@@ -168,56 +182,42 @@ bool Tokenize(TForm1& F, const std::string& Text, TTokens& T)
     return !F.Expression_Error;
 }
 
-// --- The arithmetic passes ---
+// --- The passes, each split into finding its occurrence and rewriting there ---
+//
+// A finished evaluation leaves its rewrites as a plan: which pass rewrote at which token
+// position, in which cycle. The letters of the tokens decide every find, so the next
+// evaluation of the same text whose letters (and array kinds) are the same replays the plan
+// without searching. A rewrite that fails or declines during a replay hands over to the
+// searching loop at that very pass, which then does what the literal engine does from there.
 
-void Division(TForm1& F, TTokens& T)
+enum class TOutcome_Of_Pass { Done, Declined, Failed };
+
+// One rewrite of a plan.
+struct TOp {
+    uint32_t Cycle;     // cycles of the loop, counted from 0 (the logic loop goes on counting)
+    uint16_t Pass;      // pass number within its loop's cycle
+    uint16_t Position;  // token position of the rewrite
+    bool Logic;         // a pass of the logic loop
+    bool Extra;         // addition and subtraction: the inverted form after a leading minus
+};
+
+// Pass numbers of an arithmetic cycle: 0 division, 1 multiplication, 2 addition,
+// 3 subtraction, the function passes, the three element passes, parentheses, concatenation.
+constexpr int First_Function_Pass = 4;
+int Element_Pass() { return First_Function_Pass + static_cast<int>(Function_Pass_List().size()); }
+int Parentheses_Pass() { return Element_Pass() + 3; }
+int Concatenation_Pass() { return Parentheses_Pass() + 1; }
+int Arithmetic_Passes() { return Concatenation_Pass() + 1; }
+// Logic cycle: 0 NCN, 1 TCT, 2 AND, 3 OR, 4 NOT, 5 logical parentheses.
+constexpr int Logic_Passes = 6;
+
+bool Readable(TForm1& F, TSlot& S, long double& X)
 {
-    size_t P = T.Letters.find("N/N");
-    if (P == None) return;
-    long double A, B;
-    auto Readable = [&](TSlot& S, long double& X) {
-        if (S.Has_Value) {
-            X = S.Value;
-            return true;
-        }
-        return Try_Read_Number(F, S.Text, X);
-    };
-    if (!Readable(T.Slots[P], A) || !Readable(T.Slots[P + 2], B)) {
-        Set_Expression_Error(F, "Error when dividing", "Erreur pendant la division");
-        return;
+    if (S.Has_Value) {
+        X = S.Value;
+        return true;
     }
-    Replace(F, T, P, 3, Number_Slot(A / B), 'N');
-}
-
-void Multiplication(TForm1& F, TTokens& T)
-{
-    size_t P = T.Letters.find("N*N");
-    if (P == None) return;
-    long double A = Number_Of(F, T.Slots[P]), B = Number_Of(F, T.Slots[P + 2]);
-    Replace(F, T, P, 3, Number_Slot(A * B), 'N');
-}
-
-void Additive(TForm1& F, TTokens& T, char Op)
-{
-    bool Inverted;
-    size_t P = Find_Additive_Position(T.Letters, Op, Inverted);
-    if (P == None) return;
-    long double A = Number_Of(F, T.Slots[P]), B = Number_Of(F, T.Slots[P + 2]);
-    bool Add = (Op == '+') != Inverted;
-    Replace(F, T, P, 3, Number_Slot(Add ? A + B : A - B), 'N');
-}
-
-void Function_Call(TForm1& F, TTokens& T, const TFunction_Pass_Info& Pass)
-{
-    size_t P = T.Letters.find(Pass.Pattern);
-    if (P == None) return;
-    const TFunction_Entry* E = Find_Function(Pass.Family, Upper_Case(T.Slots[P].Text), Pass.Arguments);
-    if (E == nullptr || E->Result != Pass.Result) return;
-    std::vector<std::string> Args;
-    for (size_t I = 0; I < Pass.Arguments.size(); ++I) Args.push_back(Text_Of(F, T.Slots[P + 2 + 2 * I]));
-    std::string Value;
-    if (!E->Handler(F, Args, Value)) return;
-    Replace(F, T, P, Pass.Pattern.size(), Text_Slot(std::move(Value)), Pass.Result);
+    return Try_Read_Number(F, S.Text, X);
 }
 
 // An index token read by the strict integer reader: a computed number is an integer text
@@ -229,157 +229,261 @@ int32_t Index_Of(TForm1& F, TSlot& S)
     return Read_Strict_Integer(Text_Of(F, S));
 }
 
-void Array_Element(TForm1& F, TTokens& T, int Count)
+TOutcome_Of_Pass Apply_Element(TForm1& F, TTokens& T, size_t P, int Count)
 {
-    static const char* const Patterns[] = {"", "V(N)", "V(N,N)", "V(N,N,N)"};
-    const std::string Pattern = Patterns[Count];
-    size_t P = T.Letters.find(Pattern);
-    if (P == None) return;
     int32_t Index = Find_Variable(F, T.Slots[P].Text);
-    if (Index == 0) return;
+    if (Index == 0) return TOutcome_Of_Pass::Declined;
     int32_t Indexes[3] = {0, 0, 0};
     for (int D = 0; D < Count; ++D) Indexes[D] = Index_Of(F, T.Slots[P + 2 + 2 * static_cast<size_t>(D)]);
     if (!Check_Index(F, Index, Count, Indexes[0], Indexes[1], Indexes[2])) {
         Set_Expression_Error(F, "Index overflow", "D\xE9passement d'indice");
-        return;
+        return TOutcome_Of_Pass::Failed;
     }
     const Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(Index)];
-    if (Dimensions_Of_Kind(V.Kind) != Count) return;
+    if (Dimensions_Of_Kind(V.Kind) != Count) return TOutcome_Of_Pass::Declined;
     size_t Offset = Element_Offset(V, Indexes[0], Indexes[1], Indexes[2]);
+    size_t Length = 2 + 2 * static_cast<size_t>(Count);
     switch (Element_Type_Of_Kind(V.Kind)) {
     case 0: {
         TSlot S;
         S.Value = V.Int_Elements[Offset];
         S.Has_Value = true;
-        Replace(F, T, P, Pattern.size(), std::move(S), 'N');
+        Replace(F, T, P, Length, std::move(S), 'N');
         break;
     }
-    case 1:
-        Replace(F, T, P, Pattern.size(), Text_Slot(V.Str_Elements[Offset]), 'T');
-        break;
-    default:
-        Replace(F, T, P, Pattern.size(), Number_Slot(V.Real_Elements[Offset]), 'N');
-        break;
+    case 1: Replace(F, T, P, Length, Text_Slot(V.Str_Elements[Offset]), 'T'); break;
+    default: Replace(F, T, P, Length, Number_Slot(V.Real_Elements[Offset]), 'N'); break;
     }
+    return TOutcome_Of_Pass::Done;
 }
 
-void Parentheses(TForm1& F, TTokens& T)
+// Rewrites at P for arithmetic pass Pass.
+TOutcome_Of_Pass Apply_Arithmetic(TForm1& F, TTokens& T, int Pass, size_t P, bool Inverted)
 {
-    size_t P = Numeric_Parenthesis_Position(T.Letters);
-    if (P == None) return;
-    TSlot Inner = std::move(T.Slots[P + 1]);
-    Replace(F, T, P, 3, std::move(Inner), 'N');
-}
-
-void Concatenation(TForm1& F, TTokens& T)
-{
-    size_t P = T.Letters.find("T+T");
-    if (P == None) return;
-    std::string Value = T.Slots[P].Text + T.Slots[P + 2].Text;
-    Replace(F, T, P, 3, Text_Slot(std::move(Value)), 'T');
-}
-
-void Arithmetic_Loop(TForm1& F, TTokens& T)
-{
-    F.Expression_Error = false;
-    F.Pass_Changed = true;
-    while (F.Pass_Changed && !F.Expression_Error) {
-        F.Pass_Changed = false;
-        Division(F, T);
-        Multiplication(F, T);
-        Additive(F, T, '+');
-        Additive(F, T, '-');
-        for (const TFunction_Pass_Info& Pass : Function_Pass_List()) Function_Call(F, T, Pass);
-        Array_Element(F, T, 1);
-        Array_Element(F, T, 2);
-        Array_Element(F, T, 3);
-        Parentheses(F, T);
-        Concatenation(F, T);
+    if (Pass == 0) {
+        long double A, B;
+        if (!Readable(F, T.Slots[P], A) || !Readable(F, T.Slots[P + 2], B)) {
+            Set_Expression_Error(F, "Error when dividing", "Erreur pendant la division");
+            return TOutcome_Of_Pass::Failed;
+        }
+        Replace(F, T, P, 3, Number_Slot(A / B), 'N');
+    } else if (Pass == 1) {
+        long double A = Number_Of(F, T.Slots[P]), B = Number_Of(F, T.Slots[P + 2]);
+        Replace(F, T, P, 3, Number_Slot(A * B), 'N');
+    } else if (Pass <= 3) {
+        long double A = Number_Of(F, T.Slots[P]), B = Number_Of(F, T.Slots[P + 2]);
+        bool Add = (Pass == 2) != Inverted;
+        Replace(F, T, P, 3, Number_Slot(Add ? A + B : A - B), 'N');
+    } else if (Pass < Element_Pass()) {
+        const TFunction_Pass_Info& Info = Function_Pass_List()[static_cast<size_t>(Pass - First_Function_Pass)];
+        const TFunction_Entry* E = Find_Function(Info.Family, Upper_Case(T.Slots[P].Text), Info.Arguments);
+        if (E == nullptr || E->Result != Info.Result) return TOutcome_Of_Pass::Declined;
+        std::vector<std::string> Args;
+        for (size_t I = 0; I < Info.Arguments.size(); ++I) Args.push_back(Text_Of(F, T.Slots[P + 2 + 2 * I]));
+        std::string Value;
+        if (!E->Handler(F, Args, Value)) return TOutcome_Of_Pass::Failed;
+        Replace(F, T, P, Info.Pattern.size(), Text_Slot(std::move(Value)), Info.Result);
+    } else if (Pass < Parentheses_Pass()) {
+        return Apply_Element(F, T, P, Pass - Element_Pass() + 1);
+    } else if (Pass == Parentheses_Pass()) {
+        TSlot Inner = std::move(T.Slots[P + 1]);
+        Replace(F, T, P, 3, std::move(Inner), 'N');
+    } else {
+        std::string Value = T.Slots[P].Text + T.Slots[P + 2].Text;
+        Replace(F, T, P, 3, Text_Slot(std::move(Value)), 'T');
     }
+    return TOutcome_Of_Pass::Done;
 }
 
-// --- The logic passes ---
+// Where arithmetic pass Pass finds its first occurrence; None when nowhere.
+size_t Find_Arithmetic(const TTokens& T, int Pass, bool& Inverted)
+{
+    static const char* const Element_Patterns[] = {"V(N)", "V(N,N)", "V(N,N,N)"};
+    Inverted = false;
+    if (Pass == 0) return T.Letters.find("N/N");
+    if (Pass == 1) return T.Letters.find("N*N");
+    if (Pass <= 3) return Find_Additive_Position(T.Letters, Pass == 2 ? '+' : '-', Inverted);
+    if (Pass < Element_Pass())
+        return T.Letters.find(Function_Pass_List()[static_cast<size_t>(Pass - First_Function_Pass)].Pattern);
+    if (Pass < Parentheses_Pass()) return T.Letters.find(Element_Patterns[Pass - Element_Pass()]);
+    if (Pass == Parentheses_Pass()) return Numeric_Parenthesis_Position(T.Letters);
+    return T.Letters.find("T+T");
+}
 
 void Put_Truth(TForm1& F, TTokens& T, size_t P, size_t Count, bool Value)
 {
     Replace(F, T, P, Count, Text_Slot(Value ? "T" : "F"), 'L');
 }
 
-void Numeric_Comparison(TForm1& F, TTokens& T)
-{
-    size_t P = T.Letters.find("NCN");
-    if (P == None) return;
-    double A = static_cast<double>(Number_Of(F, T.Slots[P]));
-    double B = static_cast<double>(Number_Of(F, T.Slots[P + 2]));
-    const std::string& Op = T.Slots[P + 1].Text;
-    bool Result;
-    if (Op == "=") Result = A == B;
-    else if (Op == "<") Result = A < B;
-    else if (Op == ">") Result = A > B;
-    else if (Op == "<=" || Op == "=<") Result = A <= B;
-    else if (Op == ">=" || Op == "=>") Result = A >= B;
-    else if (Op == "<>" || Op == "><") Result = A != B;
-    else return;
-    Put_Truth(F, T, P, 3, Result);
-}
-
-void Text_Comparison(TForm1& F, TTokens& T)
-{
-    size_t P = T.Letters.find("TCT");
-    if (P == None) return;
-    const std::string& Op = T.Slots[P + 1].Text;
-    bool Equal = T.Slots[P].Text == T.Slots[P + 2].Text;
-    if (Op == "=") Put_Truth(F, T, P, 3, Equal);
-    else if (Op == "<>" || Op == "><") Put_Truth(F, T, P, 3, !Equal);
-}
-
-void Connective(TForm1& F, TTokens& T, const char* Word, bool Is_And)
-{
-    size_t P = T.Letters.find("LVL");
-    if (P == None || Upper_Case(T.Slots[P + 1].Text) != Word) return;
-    bool A = T.Slots[P].Text == "T", B = T.Slots[P + 2].Text == "T";
-    Put_Truth(F, T, P, 3, Is_And ? (A && B) : (A || B));
-}
-
-size_t Word_Call(TTokens& T, bool Want_Not)
+size_t Word_Call(const TTokens& T, bool Want_Not)
 {
     for (size_t P = T.Letters.find("V(L)"); P != None; P = T.Letters.find("V(L)", P + 1))
         if ((Upper_Case(T.Slots[P].Text) == "NOT") == Want_Not) return P;
     return None;
 }
 
-void Unwrap(TForm1& F, TTokens& T, size_t P)
-{
-    TSlot Inner = std::move(T.Slots[P + 1]);
-    Replace(F, T, P, 3, std::move(Inner), 'L');
-}
-
-void Logical_Parentheses(TForm1& F, TTokens& T)
+// The logical parentheses: the position of the "(" to remove with its ")", None when none.
+size_t Logical_Parenthesis_Position(const TTokens& T)
 {
     const std::string& TS = T.Letters;
-    if (TS.size() > 2 && TS.compare(0, 3, "(L)") == 0) return Unwrap(F, T, 0);
-    if (TS.size() < 4) return;
+    if (TS.size() > 2 && TS.compare(0, 3, "(L)") == 0) return 0;
+    if (TS.size() < 4) return None;
     size_t P = Word_Call(T, false);
-    if (P != None) return Unwrap(F, T, P + 1);
-    if (TS.compare(0, 4, "((L)") == 0) return Unwrap(F, T, 1);
-    if ((P = TS.find("((L)")) != None) return Unwrap(F, T, P + 1);
-    if ((P = TS.find("(L))")) != None) return Unwrap(F, T, P);
+    if (P != None) return P + 1;
+    if (TS.compare(0, 4, "((L)") == 0) return 1;
+    if ((P = TS.find("((L)")) != None) return P + 1;
+    return TS.find("(L))");
 }
 
-void Logic_Loop(TForm1& F, TTokens& T)
+size_t Find_Logic(const TTokens& T, int Pass)
 {
+    switch (Pass) {
+    case 0: return T.Letters.find("NCN");
+    case 1: return T.Letters.find("TCT");
+    case 2: case 3: return T.Letters.find("LVL");
+    case 4: return Word_Call(T, true);
+    default: return Logical_Parenthesis_Position(T);
+    }
+}
+
+TOutcome_Of_Pass Apply_Logic(TForm1& F, TTokens& T, int Pass, size_t P)
+{
+    if (Pass == 0) {
+        double A = static_cast<double>(Number_Of(F, T.Slots[P]));
+        double B = static_cast<double>(Number_Of(F, T.Slots[P + 2]));
+        const std::string& Op = T.Slots[P + 1].Text;
+        bool Result;
+        if (Op == "=") Result = A == B;
+        else if (Op == "<") Result = A < B;
+        else if (Op == ">") Result = A > B;
+        else if (Op == "<=" || Op == "=<") Result = A <= B;
+        else if (Op == ">=" || Op == "=>") Result = A >= B;
+        else if (Op == "<>" || Op == "><") Result = A != B;
+        else return TOutcome_Of_Pass::Declined;  // such as "==": the occurrence stays
+        Put_Truth(F, T, P, 3, Result);
+    } else if (Pass == 1) {
+        const std::string& Op = T.Slots[P + 1].Text;
+        bool Equal = T.Slots[P].Text == T.Slots[P + 2].Text;
+        if (Op == "=") Put_Truth(F, T, P, 3, Equal);
+        else if (Op == "<>" || Op == "><") Put_Truth(F, T, P, 3, !Equal);
+        else return TOutcome_Of_Pass::Declined;
+    } else if (Pass <= 3) {
+        if (Upper_Case(T.Slots[P + 1].Text) != (Pass == 2 ? "AND" : "OR")) return TOutcome_Of_Pass::Declined;
+        bool A = T.Slots[P].Text == "T", B = T.Slots[P + 2].Text == "T";
+        Put_Truth(F, T, P, 3, Pass == 2 ? (A && B) : (A || B));
+    } else if (Pass == 4) {
+        Put_Truth(F, T, P, 4, T.Slots[P + 2].Text != "T");
+    } else {
+        TSlot Inner = std::move(T.Slots[P + 1]);
+        Replace(F, T, P, 3, std::move(Inner), 'L');
+    }
+    return TOutcome_Of_Pass::Done;
+}
+
+// The searching loops. A fresh loop starts with a new cycle; a resumed one first finishes
+// the cycle in progress from pass First. Rewrites are recorded when Plan is given.
+void Search_Loop(TForm1& F, TTokens& T, bool Logic, bool Resume, int First, uint32_t& Cycle,
+                 std::vector<TOp>* Plan)
+{
+    const int Passes = Logic ? Logic_Passes : Arithmetic_Passes();
+    bool Continuing = Resume;
+    while (Continuing || (F.Pass_Changed && !F.Expression_Error)) {
+        if (!Continuing) {
+            F.Pass_Changed = false;
+            ++Cycle;
+        }
+        // Every pass of a cycle runs, even after an earlier one failed.
+        for (int Pass = Continuing ? First : 0; Pass < Passes; ++Pass) {
+            bool Inverted = false;
+            size_t P = Logic ? Find_Logic(T, Pass) : Find_Arithmetic(T, Pass, Inverted);
+            if (P == None) continue;
+            TOutcome_Of_Pass Outcome = Logic ? Apply_Logic(F, T, Pass, P) : Apply_Arithmetic(F, T, Pass, P, Inverted);
+            if (Outcome == TOutcome_Of_Pass::Done && Plan != nullptr)
+                Plan->push_back(TOp{Cycle, static_cast<uint16_t>(Pass), static_cast<uint16_t>(P), Logic, Inverted});
+        }
+        Continuing = false;
+    }
+}
+
+// Replays a plan; false (with the loops finished in searching mode) when a rewrite did not
+// go as recorded.
+void Replay(TForm1& F, TTokens& T, const std::vector<TOp>& Plan, bool Logical)
+{
+    uint32_t Cycle = 0;
+    bool Logic = false;
     F.Expression_Error = false;
     F.Pass_Changed = true;
-    while (F.Pass_Changed && !F.Expression_Error) {
-        F.Pass_Changed = false;
-        Numeric_Comparison(F, T);
-        Text_Comparison(F, T);
-        Connective(F, T, "AND", true);
-        Connective(F, T, "OR", false);
-        size_t P = Word_Call(T, true);
-        if (P != None) Put_Truth(F, T, P, 4, T.Slots[P + 2].Text != "T");
-        Logical_Parentheses(F, T);
+    for (const TOp& Op : Plan) {
+        if (Op.Logic && !Logic) {
+            // The arithmetic loop ended with a cycle that changed nothing.
+            Logic = true;
+            F.Expression_Error = false;
+            F.Pass_Changed = true;
+        }
+        if (Op.Cycle != Cycle) {
+            Cycle = Op.Cycle;
+            F.Pass_Changed = false;
+        }
+        TOutcome_Of_Pass Outcome = Op.Logic ? Apply_Logic(F, T, Op.Pass, Op.Position)
+                                            : Apply_Arithmetic(F, T, Op.Pass, Op.Position, Op.Extra);
+        if (Outcome == TOutcome_Of_Pass::Done) continue;
+        // A failed pass goes on with the next one of its cycle; one that declined is run
+        // again by the search, which declines the same way and goes on.
+        int Next = Op.Pass + (Outcome == TOutcome_Of_Pass::Failed ? 1 : 0);
+        Search_Loop(F, T, Op.Logic, true, Next, Cycle, nullptr);
+        if (!Op.Logic && Logical) {
+            F.Expression_Error = false;
+            F.Pass_Changed = true;
+            Search_Loop(F, T, true, false, 0, Cycle, nullptr);
+        }
+        return;
     }
+    // Every rewrite went as recorded: the remaining cycles find nothing, as they did then.
+    if (Logical && !Logic) {
+        F.Expression_Error = false;
+        F.Pass_Changed = true;
+        Search_Loop(F, T, true, false, 0, Cycle, nullptr);
+    }
+    F.Pass_Changed = false;
+}
+
+// The letters after substitution and the kind of every name left, which together decide
+// every find of the passes.
+std::string Guard(TForm1& F, const TTokens& T, char Entry)
+{
+    std::string Key(1, Entry);
+    Key += T.Letters;
+    for (size_t I = 0; I < T.Slots.size(); ++I)
+        if (T.Letters[I] == 'V') Key += static_cast<char>('a' + Variable_Kind(F, T.Slots[I].Text));
+    return Key;
+}
+
+// Runs the loops of an entry point ('N', 'S' numeric and string, 'L' logical), replaying a
+// plan when one fits and recording one when none does.
+void Reduce(TForm1& F, TTokens& T, TScan& Scan_Entry, char Entry)
+{
+    bool Logical = Entry == 'L';
+    std::string Key = Guard(F, T, Entry);
+    for (const auto& Known : Scan_Entry.Plans) {
+        if (Known.first == Key) {
+            Replay(F, T, Known.second, Logical);
+            return;
+        }
+    }
+    std::vector<TOp> Plan;
+    uint32_t Cycle = 0;
+    F.Expression_Error = false;
+    F.Pass_Changed = true;
+    Search_Loop(F, T, false, false, 0, Cycle, &Plan);
+    bool Clean = !F.Expression_Error;
+    if (Logical) {
+        F.Expression_Error = false;
+        F.Pass_Changed = true;
+        Search_Loop(F, T, true, false, 0, Cycle, &Plan);
+        Clean = Clean && !F.Expression_Error;
+    }
+    // Only a clean run is a plan: a failure depended on values, not on letters.
+    if (Clean && Scan_Entry.Plans.size() < 8) Scan_Entry.Plans.emplace_back(std::move(Key), std::move(Plan));
 }
 
 // The numeric and logical entry points localise the number tokens once more: a literal such
@@ -404,10 +508,11 @@ double Fast_Evaluate_Numeric(TForm1& F, const std::string& Text)
 {
     F.Expression_Error = false;
     TTokens T;
-    bool Scanned = Tokenize(F, Trim(Text), T);
+    TScan* Entry = nullptr;
+    bool Scanned = Tokenize(F, Trim(Text), T, Entry);
     if (Scanned) {
         Localize_Again(F, T);
-        Arithmetic_Loop(F, T);
+        Reduce(F, T, *Entry, 'N');
     }
     Publish(F, T);
     if (!Scanned || F.Expression_Error) return 0;
@@ -422,8 +527,9 @@ std::string Fast_Evaluate_String(TForm1& F, const std::string& Text)
 {
     F.Expression_Error = false;
     TTokens T;
-    bool Scanned = Tokenize(F, Text, T);
-    if (Scanned) Arithmetic_Loop(F, T);
+    TScan* Entry = nullptr;
+    bool Scanned = Tokenize(F, Text, T, Entry);
+    if (Scanned) Reduce(F, T, *Entry, 'S');
     Publish(F, T);
     if (!Scanned || F.Expression_Error) return std::string();
     if (T.Slots.size() != 1) {
@@ -440,11 +546,11 @@ bool Fast_Evaluate_Logical(TForm1& F, const std::string& Text)
 {
     F.Expression_Error = false;
     TTokens T;
-    bool Scanned = Tokenize(F, Text, T);
+    TScan* Entry = nullptr;
+    bool Scanned = Tokenize(F, Text, T, Entry);
     if (Scanned) {
         Localize_Again(F, T);
-        Arithmetic_Loop(F, T);
-        Logic_Loop(F, T);
+        Reduce(F, T, *Entry, 'L');
     }
     Publish(F, T);
     if (!Scanned || F.Expression_Error) return false;

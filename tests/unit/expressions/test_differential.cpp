@@ -10,6 +10,7 @@
 
 #include "expressions/expressions.h"
 #include "support/test_form.h"
+#include "values/values.h"
 
 namespace {
 
@@ -142,9 +143,28 @@ TEST(Differential, Fast_Path_Matches_The_Literal_Engine)
           "R(1) = 1/3\nR(2) = 42\nI%(1) = 9\nM$(0) = \"m\"\nEND\n");
     ASSERT_TRUE(T.Platform.Errors.empty());
     TGenerator Generator(Seed());
+    std::mt19937_64 Values(Seed() + 1);
+    // New values between the evaluations of one text: the second one replays the plan the
+    // first one left, and values that make a pass fail must hand over to the search exactly.
+    auto Change_Values = [&] {
+        static const double Reals[] = {2.5, 0, -1, 1e20, 1.0 / 3, 7, -0.5, 1e-9};
+        static const int32_t Integers[] = {7, 0, -3, 2, 1, 5};
+        static const char* const Texts[] = {"hello", "", "4", "T", "\"q\"", "1,5"};
+        auto Set_Real = [&](const char* Name) {
+            T.F.Variables.Entries[static_cast<size_t>(Find_Variable(T.F, Name))].Real_Value = Reals[Values() % 8];
+        };
+        Set_Real("A");
+        Set_Real("B");
+        T.F.Variables.Entries[static_cast<size_t>(Find_Variable(T.F, "N%"))].Integer_Value = Integers[Values() % 6];
+        T.F.Variables.Entries[static_cast<size_t>(Find_Variable(T.F, "S$"))].String_Value = Texts[Values() % 6];
+        T.F.Variables.Entries[static_cast<size_t>(Find_Variable(T.F, "R"))].Real_Elements[2] = Reals[Values() % 8];
+        T.F.Variables.Entries[static_cast<size_t>(Find_Variable(T.F, "I%"))].Int_Elements[1] = Integers[Values() % 6];
+    };
     for (int I = 0; I < Cases(); ++I) {
         std::string Text = Generator.Expression();
-        T.F.Decimal_Separator = I % 5 == 0 ? ',' : '.';
+        for (int Round = 0; Round < 3; ++Round) {
+        Change_Values();
+        T.F.Decimal_Separator = (I + Round) % 5 == 0 ? ',' : '.';
         auto Number_Text = [](double X) { return std::to_string(X); };
         TOutcome Literal = Outcome_Of(T, [&] { return Number_Text(Literal_Evaluate_Numeric(T.F, Text)); });
         TOutcome Fast = Outcome_Of(T, [&] { return Number_Text(Fast_Evaluate_Numeric(T.F, Text)); });
@@ -155,6 +175,7 @@ TEST(Differential, Fast_Path_Matches_The_Literal_Engine)
         Literal = Outcome_Of(T, [&] { return std::string(Literal_Evaluate_Logical(T.F, Text) ? "T" : "F"); });
         Fast = Outcome_Of(T, [&] { return std::string(Fast_Evaluate_Logical(T.F, Text) ? "T" : "F"); });
         ASSERT_TRUE(Literal == Fast) << "logical: " << Text << "\n" << Literal << "\n" << Fast;
+        }
     }
 }
 

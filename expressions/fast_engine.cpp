@@ -25,7 +25,11 @@ struct TSlot {
     long double Value = 0;
     bool Has_Text = false;
     bool Has_Value = false;
+    const std::string* Upper = nullptr;  // a scanned name in upper case (kept by its scan)
 };
+
+// The upper-case form of a name token.
+std::string Upper_Of(const TSlot& S) { return S.Upper != nullptr ? *S.Upper : Upper_Case(S.Text); }
 
 // The tokens of one evaluation. Local to the call, so an evaluation started by an event
 // while a dialog function waits cannot disturb this one.
@@ -94,6 +98,11 @@ struct TScan {
     bool Ok = false;
     std::vector<std::string> Tokens;
     std::string Letters;
+    std::vector<std::string> Upper_Names;  // parallel to Tokens: names in upper case
+    // The tokens as slots, number literals localised once or twice for either separator
+    // and read when readable: index (separator is ",") * 2 + (localised twice).
+    std::vector<TSlot> Templates[4];
+    bool Template_Built[4] = {false, false, false, false};
     std::vector<std::pair<std::string, std::vector<struct TOp>>> Plans;  // by guard key
 };
 
@@ -115,6 +124,9 @@ TScan& Scan(TForm1& F, const std::string& Text, std::unique_ptr<TScan>& Own)
     S.Letters.swap(F.Type_String);
     Saved_Tokens.swap(F.Token_List);
     Saved_Letters.swap(F.Type_String);
+    for (size_t I = 0; I < S.Tokens.size(); ++I)
+        S.Upper_Names.push_back(S.Letters[I] == 'V' || S.Letters[I] == 'F' || S.Letters[I] == 'W'
+                                    ? Upper_Case(S.Tokens[I]) : std::string());
     if (Cache.size() >= 100000) {
         Own = std::make_unique<TScan>(std::move(S));
         return *Own;
@@ -122,9 +134,34 @@ TScan& Scan(TForm1& F, const std::string& Text, std::unique_ptr<TScan>& Own)
     return Cache.emplace(Text, std::move(S)).first->second;
 }
 
+// The scanned tokens as slots for the current separator, localised Times (1 or 2) times.
+const std::vector<TSlot>& Template(TForm1& F, TScan& S, int Times)
+{
+    int Which = (F.Decimal_Separator == ',' ? 2 : 0) + (Times - 1);
+    std::vector<TSlot>& Slots = S.Templates[Which];
+    if (S.Template_Built[Which]) return Slots;
+    Slots.clear();
+    for (size_t I = 0; I < S.Tokens.size(); ++I) {
+        TSlot Slot = Text_Slot(S.Tokens[I]);
+        if (!S.Upper_Names[I].empty()) Slot.Upper = &S.Upper_Names[I];
+        if (S.Letters[I] == 'N') {
+            for (int K = 0; K < Times; ++K) Localize_Number(F, Slot.Text);
+            long double X;
+            // An unreadable literal keeps only its text: reading it later throws, as it must.
+            if (Try_Read_Number(F, Slot.Text, X)) {
+                Slot.Value = X;
+                Slot.Has_Value = true;
+            }
+        }
+        Slots.push_back(std::move(Slot));
+    }
+    S.Template_Built[Which] = true;
+    return Slots;
+}
+
 // The tokenizer's substitutions, on slots; false after a bad character. Entry receives the
 // scan, which keeps the plans of the text.
-bool Tokenize(TForm1& F, const std::string& Text, TTokens& T, TScan*& Entry)
+bool Tokenize(TForm1& F, const std::string& Text, TTokens& T, TScan*& Entry, int Localizations)
 {
     TScan& S = Scan(F, Text, T.Own_Scan);
     Entry = &S;
@@ -137,11 +174,10 @@ bool Tokenize(TForm1& F, const std::string& Text, TTokens& T, TScan*& Entry)
         return false;
     }
     T.Letters = S.Letters;
-    T.Slots.reserve(S.Tokens.size());
-    for (const std::string& Token : S.Tokens) T.Slots.push_back(Text_Slot(Token));
+    T.Slots = Template(F, S, Localizations);
     // ADR(name): the storage address, written as the literal engine writes it.
     for (size_t J = 0; J + 2 < T.Letters.size(); ++J) {
-        if (T.Letters[J] != 'F' || T.Letters[J + 1] != '(' || Upper_Case(T.Slots[J].Text) != "ADR") continue;
+        if (T.Letters[J] != 'F' || T.Letters[J + 1] != '(' || Upper_Of(T.Slots[J]) != "ADR") continue;
         std::string Address;
         if (!Variable_Address(F, T.Slots[J + 2].Text, Address)) continue;
         T.Slots[J + 2] = Text_Slot(Address);
@@ -176,7 +212,6 @@ bool Tokenize(TForm1& F, const std::string& Text, TTokens& T, TScan*& Entry)
         TSlot& S2 = T.Slots[I];
         if (T.Letters[I] == 'T' && S2.Text.size() >= 2 && S2.Text.front() == '"' && S2.Text.back() == '"')
             S2.Text = S2.Text.substr(1, S2.Text.size() - 2);
-        if (T.Letters[I] == 'N' && S2.Has_Text) Localize_Number(F, S2.Text);
     }
     // A system variable that cannot be read (FILE_FIND_NEXT$ first) ends the evaluation.
     return !F.Expression_Error;
@@ -199,6 +234,8 @@ struct TOp {
     uint16_t Position;  // token position of the rewrite
     bool Logic;         // a pass of the logic loop
     bool Extra;         // addition and subtraction: the inverted form after a leading minus
+    bool Declined;      // the pass found its occurrence but left it (it may still have read
+                        // its operands, which can fail with other values)
 };
 
 // Pass numbers of an arithmetic cycle: 0 division, 1 multiplication, 2 addition,
@@ -276,7 +313,7 @@ TOutcome_Of_Pass Apply_Arithmetic(TForm1& F, TTokens& T, int Pass, size_t P, boo
         Replace(F, T, P, 3, Number_Slot(Add ? A + B : A - B), 'N');
     } else if (Pass < Element_Pass()) {
         const TFunction_Pass_Info& Info = Function_Pass_List()[static_cast<size_t>(Pass - First_Function_Pass)];
-        const TFunction_Entry* E = Find_Function(Info.Family, Upper_Case(T.Slots[P].Text), Info.Arguments);
+        const TFunction_Entry* E = Find_Function(Info.Family, Upper_Of(T.Slots[P]), Info.Arguments);
         if (E == nullptr || E->Result != Info.Result) return TOutcome_Of_Pass::Declined;
         std::vector<std::string> Args;
         for (size_t I = 0; I < Info.Arguments.size(); ++I) Args.push_back(Text_Of(F, T.Slots[P + 2 + 2 * I]));
@@ -318,7 +355,7 @@ void Put_Truth(TForm1& F, TTokens& T, size_t P, size_t Count, bool Value)
 size_t Word_Call(const TTokens& T, bool Want_Not)
 {
     for (size_t P = T.Letters.find("V(L)"); P != None; P = T.Letters.find("V(L)", P + 1))
-        if ((Upper_Case(T.Slots[P].Text) == "NOT") == Want_Not) return P;
+        if ((Upper_Of(T.Slots[P]) == "NOT") == Want_Not) return P;
     return None;
 }
 
@@ -368,7 +405,7 @@ TOutcome_Of_Pass Apply_Logic(TForm1& F, TTokens& T, int Pass, size_t P)
         else if (Op == "<>" || Op == "><") Put_Truth(F, T, P, 3, !Equal);
         else return TOutcome_Of_Pass::Declined;
     } else if (Pass <= 3) {
-        if (Upper_Case(T.Slots[P + 1].Text) != (Pass == 2 ? "AND" : "OR")) return TOutcome_Of_Pass::Declined;
+        if (Upper_Of(T.Slots[P + 1]) != (Pass == 2 ? "AND" : "OR")) return TOutcome_Of_Pass::Declined;
         bool A = T.Slots[P].Text == "T", B = T.Slots[P + 2].Text == "T";
         Put_Truth(F, T, P, 3, Pass == 2 ? (A && B) : (A || B));
     } else if (Pass == 4) {
@@ -398,8 +435,9 @@ void Search_Loop(TForm1& F, TTokens& T, bool Logic, bool Resume, int First, uint
             size_t P = Logic ? Find_Logic(T, Pass) : Find_Arithmetic(T, Pass, Inverted);
             if (P == None) continue;
             TOutcome_Of_Pass Outcome = Logic ? Apply_Logic(F, T, Pass, P) : Apply_Arithmetic(F, T, Pass, P, Inverted);
-            if (Outcome == TOutcome_Of_Pass::Done && Plan != nullptr)
-                Plan->push_back(TOp{Cycle, static_cast<uint16_t>(Pass), static_cast<uint16_t>(P), Logic, Inverted});
+            if (Outcome != TOutcome_Of_Pass::Failed && Plan != nullptr)
+                Plan->push_back(TOp{Cycle, static_cast<uint16_t>(Pass), static_cast<uint16_t>(P), Logic, Inverted,
+                                    Outcome == TOutcome_Of_Pass::Declined});
         }
         Continuing = false;
     }
@@ -426,10 +464,12 @@ void Replay(TForm1& F, TTokens& T, const std::vector<TOp>& Plan, bool Logical)
         }
         TOutcome_Of_Pass Outcome = Op.Logic ? Apply_Logic(F, T, Op.Pass, Op.Position)
                                             : Apply_Arithmetic(F, T, Op.Pass, Op.Position, Op.Extra);
-        if (Outcome == TOutcome_Of_Pass::Done) continue;
-        // A failed pass goes on with the next one of its cycle; one that declined is run
-        // again by the search, which declines the same way and goes on.
-        int Next = Op.Pass + (Outcome == TOutcome_Of_Pass::Failed ? 1 : 0);
+        TOutcome_Of_Pass Recorded = Op.Declined ? TOutcome_Of_Pass::Declined : TOutcome_Of_Pass::Done;
+        if (Outcome == Recorded) continue;
+        // Otherwise the search takes over: after a failed or done pass with the next pass of
+        // its cycle; after an unexpected decline with the same pass, which has no effect but
+        // its reads and declines again.
+        int Next = Op.Pass + (Outcome == TOutcome_Of_Pass::Declined ? 0 : 1);
         Search_Loop(F, T, Op.Logic, true, Next, Cycle, nullptr);
         if (!Op.Logic && Logical) {
             F.Expression_Error = false;
@@ -438,7 +478,7 @@ void Replay(TForm1& F, TTokens& T, const std::vector<TOp>& Plan, bool Logical)
         }
         return;
     }
-    // Every rewrite went as recorded: the remaining cycles find nothing, as they did then.
+    // Every pass went as recorded: the last cycle finds nothing more, as it did then.
     if (Logical && !Logic) {
         F.Expression_Error = false;
         F.Pass_Changed = true;
@@ -486,14 +526,6 @@ void Reduce(TForm1& F, TTokens& T, TScan& Scan_Entry, char Entry)
     if (Clean && Scan_Entry.Plans.size() < 8) Scan_Entry.Plans.emplace_back(std::move(Key), std::move(Plan));
 }
 
-// The numeric and logical entry points localise the number tokens once more: a literal such
-// as 1.2.3 then has both points turned into commas.
-void Localize_Again(TForm1& F, TTokens& T)
-{
-    for (size_t I = 0; I < T.Slots.size(); ++I)
-        if (T.Letters[I] == 'N' && T.Slots[I].Has_Text) Localize_Number(F, T.Slots[I].Text);
-}
-
 // Leaves the final tokens where the callers of the literal engine find them.
 void Publish(TForm1& F, TTokens& T)
 {
@@ -509,11 +541,8 @@ double Fast_Evaluate_Numeric(TForm1& F, const std::string& Text)
     F.Expression_Error = false;
     TTokens T;
     TScan* Entry = nullptr;
-    bool Scanned = Tokenize(F, Trim(Text), T, Entry);
-    if (Scanned) {
-        Localize_Again(F, T);
-        Reduce(F, T, *Entry, 'N');
-    }
+    bool Scanned = Tokenize(F, Trim(Text), T, Entry, 2);
+    if (Scanned) Reduce(F, T, *Entry, 'N');
     Publish(F, T);
     if (!Scanned || F.Expression_Error) return 0;
     if (T.Slots.size() != 1) {
@@ -528,7 +557,7 @@ std::string Fast_Evaluate_String(TForm1& F, const std::string& Text)
     F.Expression_Error = false;
     TTokens T;
     TScan* Entry = nullptr;
-    bool Scanned = Tokenize(F, Text, T, Entry);
+    bool Scanned = Tokenize(F, Text, T, Entry, 1);
     if (Scanned) Reduce(F, T, *Entry, 'S');
     Publish(F, T);
     if (!Scanned || F.Expression_Error) return std::string();
@@ -547,11 +576,10 @@ bool Fast_Evaluate_Logical(TForm1& F, const std::string& Text)
     F.Expression_Error = false;
     TTokens T;
     TScan* Entry = nullptr;
-    bool Scanned = Tokenize(F, Text, T, Entry);
-    if (Scanned) {
-        Localize_Again(F, T);
-        Reduce(F, T, *Entry, 'L');
-    }
+    // The numeric and logical entry points localise the number tokens once more: a literal
+    // such as 1.2.3 then has both points turned into commas.
+    bool Scanned = Tokenize(F, Text, T, Entry, 2);
+    if (Scanned) Reduce(F, T, *Entry, 'L');
     Publish(F, T);
     if (!Scanned || F.Expression_Error) return false;
     if (T.Slots.size() != 1 || (F.Token_List[0] != "T" && F.Token_List[0] != "F")) {

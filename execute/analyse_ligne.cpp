@@ -3,6 +3,7 @@
 #include "execute/execute.h"
 
 #include "errors/errors.h"
+#include "expressions/expressions.h"
 #include "host/form1.h"
 #include "prepare/prepare.h"
 #include "values/values.h"
@@ -16,9 +17,11 @@ int32_t Decide_If(TForm1& F)
     return F.Then_Position == 0 ? Code_Block_If : Code_One_Line_If;
 }
 
-// Runs the prelude of a recognised keyword; false when the statement must not go on.
-bool Run_Prelude(TForm1& F, const TKeyword& K)
+// Runs the prelude of a recognised keyword on the fields of F; Parameter_Error when a split
+// found too few parts (the caller reports 24). False when the statement must not go on.
+bool Run_Prelude(TForm1& F, const TKeyword& K, bool& Parameter_Error)
 {
+    Parameter_Error = false;
     size_t Blank = F.Written_Line.find(' ');
     std::string After = Blank == std::string::npos ? std::string() : F.Written_Line.substr(Blank + 1);
     switch (K.Prelude) {
@@ -39,16 +42,53 @@ bool Run_Prelude(TForm1& F, const TKeyword& K)
     case TPrelude::Split5:
         F.Param_Error = false;
         Separe_Expression(F, After, 2 + static_cast<int>(K.Prelude) - static_cast<int>(TPrelude::Split2));
-        if (F.Param_Error) {
-            Report_Error(F, 24);  // Not correct expression : error in parameter number
-            return false;
-        }
-        return true;
+        Parameter_Error = F.Param_Error;
+        return !Parameter_Error;
     case TPrelude::If:
         F.Command_Code = Decide_If(F);
         return true;
     }
     return true;
+}
+
+// Recognises F.Current_Text (already upper case) and runs the prelude into F.
+TPrepared Prepare(TForm1& F)
+{
+    TPrepared R;
+    R.Keyword = Recognise_Keyword(F.Current_Text, R.Code);
+    if (R.Keyword != nullptr) {
+        F.Command_Code = R.Code;
+        R.Go_On = Run_Prelude(F, *R.Keyword, R.Parameter_Error);
+        R.Code = F.Command_Code;
+    }
+    return R;
+}
+
+TPrepared Prepare_Cached(TForm1& F)
+{
+    std::vector<TLine_Memo>& Memo = F.Line_Memo;
+    if (Memo.size() != F.Program_Lines.size()) Memo.assign(F.Program_Lines.size(), TLine_Memo());
+    size_t Line = static_cast<size_t>(F.Current_Line);
+    bool Program_Line = F.Current_Line >= 0 && Line < Memo.size() && F.Written_Line == F.Program_Lines[Line];
+    if (Program_Line && Memo[Line].Valid) {
+        TLine_Memo& M = Memo[Line];
+        F.Current_Text = M.Upper;
+        for (int I = 1; I <= 6; ++I) F.P[I] = M.P[I];
+        F.Command_Code = M.Prepared.Code;
+        F.Then_Position = M.Then_Position;
+        return M.Prepared;
+    }
+    F.Current_Text = Upper_Case(F.Written_Line);
+    TPrepared R = Prepare(F);
+    if (Program_Line) {
+        TLine_Memo& M = Memo[Line];
+        M.Valid = true;
+        M.Upper = F.Current_Text;
+        M.Prepared = R;
+        for (int I = 1; I <= 6; ++I) M.P[I] = F.P[I];
+        M.Then_Position = F.Then_Position;
+    }
+    return R;
 }
 
 // A line of the form NAME: whose name is a declared label does nothing.
@@ -67,14 +107,17 @@ void Analyse_Ligne_Du_Source(TForm1& F)
     for (int I = 1; I <= 6; ++I) F.P[I].clear();
     F.Command_Code = 0;
     F.Written_Line = F.Current_Text;
-    F.Current_Text = Upper_Case(F.Current_Text);
-
-    int32_t Code = 0;
-    const TKeyword* K = Recognise_Keyword(F.Current_Text, Code);
-    if (K != nullptr) {
-        F.Command_Code = Code;
-        if (!Run_Prelude(F, *K)) return;
-        if (K->Handler != nullptr) K->Handler(F);
+    TPrepared R;
+    if (Reference_Mode()) {
+        F.Current_Text = Upper_Case(F.Written_Line);
+        R = Prepare(F);
+    } else {
+        R = Prepare_Cached(F);
+    }
+    if (R.Keyword != nullptr) {
+        if (R.Parameter_Error) Report_Error(F, 24);  // Not correct expression : error in parameter number
+        if (!R.Go_On) return;
+        if (R.Keyword->Handler != nullptr) R.Keyword->Handler(F);
         return;
     }
 

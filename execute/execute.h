@@ -39,6 +39,24 @@ constexpr int32_t Code_Block_If = 2001;
 constexpr int32_t Code_One_Line_If = 2002;
 constexpr int32_t Code_Dll_Command = 99999;
 
+// What recognition and the prelude make of a line: a function of its text alone, so the
+// fast path keeps it per program line instead of finding it again at every execution.
+struct TPrepared {
+    const TKeyword* Keyword = nullptr;  // nullptr: no keyword
+    int32_t Code = 0;                   // Command_Code
+    bool Go_On = true;                  // the prelude lets the handler run
+    bool Parameter_Error = false;       // the prelude reports 24
+};
+
+// The prepared form of one program line, with the fields its prelude filled.
+struct TLine_Memo {
+    bool Valid = false;
+    std::string Upper;
+    TPrepared Prepared;
+    std::string P[7];
+    size_t Then_Position = 0;
+};
+
 // --- Keyword table ---------------------------------------------------------------------
 // The whole table in its recognition order (decreasing entry length, whole before prefix).
 const TKeyword* Keyword_Table(int32_t& Count);

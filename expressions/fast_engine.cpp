@@ -26,6 +26,7 @@ struct TSlot {
     bool Has_Text = false;
     bool Has_Value = false;
     const std::string* Upper = nullptr;  // a scanned name in upper case (kept by its scan)
+    bool System_Name = false;            // that name is a system variable's
 };
 
 // The upper-case form of a name token.
@@ -143,7 +144,10 @@ const std::vector<TSlot>& Template(TForm1& F, TScan& S, int Times)
     Slots.clear();
     for (size_t I = 0; I < S.Tokens.size(); ++I) {
         TSlot Slot = Text_Slot(S.Tokens[I]);
-        if (!S.Upper_Names[I].empty()) Slot.Upper = &S.Upper_Names[I];
+        if (!S.Upper_Names[I].empty()) {
+            Slot.Upper = &S.Upper_Names[I];
+            Slot.System_Name = Is_System_Variable_Name(S.Upper_Names[I]);
+        }
         if (S.Letters[I] == 'N') {
             for (int K = 0; K < Times; ++K) Localize_Number(F, Slot.Text);
             long double X;
@@ -183,27 +187,38 @@ bool Tokenize(TForm1& F, const std::string& Text, TTokens& T, TScan*& Entry, int
         T.Slots[J + 2] = Text_Slot(Address);
         T.Letters[J + 2] = 'N';
     }
-    // Variables, left to right: system variables are computed at this moment.
+    // Variables, left to right: system variables are computed at this moment. One lookup
+    // serves what the literal engine's kind and value readers each look up.
     for (size_t I = 0; I < T.Slots.size(); ++I) {
         if (T.Letters[I] != 'V') continue;
-        const std::string& Name = T.Slots[I].Text;
-        switch (Variable_Kind(F, Name)) {
+        TSlot& Slot = T.Slots[I];
+        std::string Upper = Upper_Of(Slot);
+        int32_t Index = Find_Variable_Upper(F, Upper);
+        if (Index == 0) continue;
+        const Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(Index)];
+        switch (V.Kind) {
         case Kind_Integer: {
             TSlot S2;
-            S2.Value = Get_Integer_Value(F, Name);
+            S2.Value = V.Integer_Value;
             S2.Has_Value = true;
-            T.Slots[I] = std::move(S2);
+            Slot = std::move(S2);
             T.Letters[I] = 'N';
             break;
         }
-        case Kind_String:
-            T.Slots[I] = Text_Slot(Get_String_Value(F, Name));
+        case Kind_String: {
+            std::string Value;
+            if (!(Slot.System_Name && System_String_Value(F, Upper, Value))) Value = V.String_Value;
+            Slot = Text_Slot(std::move(Value));
             T.Letters[I] = 'T';
             break;
-        case Kind_Real:
-            T.Slots[I] = Number_Slot(Get_Real_Value(F, Name));
+        }
+        case Kind_Real: {
+            double Value;
+            if (!(Slot.System_Name && System_Real_Value(F, Upper, Value))) Value = V.Real_Value;
+            Slot = Number_Slot(Value);
             T.Letters[I] = 'N';
             break;
+        }
         default:
             break;
         }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "events/events.h"
+#include "execute/execute.h"
 #include "files/files.h"
 #include "files/files_platform.h"
 #include "host/host_platform.h"
@@ -37,6 +38,7 @@ struct TForm1 {
     bool Param_Error = false;   // a split prelude found too few parts
     size_t Then_Position = 0;   // one-line IF: 1-based position of " THEN " in the line
     bool Re_Execute = false;    // run Current_Text once more on the same line
+    std::vector<TLine_Memo> Line_Memo;  // fast path: prepared form per program line
 
     // --- Host flags ---
     bool Embedded_Program = false;     // program came from the interpreter's own file

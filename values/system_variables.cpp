@@ -51,6 +51,8 @@ std::tm Now()
 
 }  // namespace
 
+bool Is_System_Variable_Name(const std::string& Upper) { return Is_System_Name(Upper); }
+
 void Declare_System_Variables(TForm1& F)
 {
     for (const char* Name : System_Names) {

@@ -65,6 +65,10 @@ void Reset_Variables(TForm1& F);
 bool Is_Legal_Name(const std::string& Upper_Name);
 // Looks a name up (SUB scope, then FNC scope, then global); returns the index or 0.
 int32_t Find_Variable(TForm1& F, const std::string& Name);
+// Find_Variable for a name already in upper case.
+int32_t Find_Variable_Upper(TForm1& F, const std::string& Upper);
+// True when Upper is one of the system variables (whose readers compute the value).
+bool Is_System_Variable_Name(const std::string& Upper);
 // Index of the entry named exactly Name (no scope prefix, no case change), 0 when none.
 int32_t Find_Exact_Variable(const TForm1& F, const std::string& Name);
 // Kind of the variable found for Name, 0 when not declared.

@@ -64,9 +64,10 @@ bool Is_Legal_Name(const std::string& N)
     return Is_Letter(Last) || Is_Digit(Last) || Last == '_' || Last == '$' || Last == '%';
 }
 
-int32_t Find_Variable(TForm1& F, const std::string& Name)
+int32_t Find_Variable(TForm1& F, const std::string& Name) { return Find_Variable_Upper(F, Upper_Case(Name)); }
+
+int32_t Find_Variable_Upper(TForm1& F, const std::string& U)
 {
-    std::string U = Upper_Case(Name);
     if (F.Sub_Active)
         if (int32_t I = Find_Exact(F, F.Active_Sub_Name + "!" + U)) return I;
     if (F.Fnc_Active)

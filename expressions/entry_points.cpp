@@ -60,14 +60,7 @@ std::string Literal_Evaluate_String(TForm1& F, const std::string& Text)
     if (F.Expression_Error) return std::string();
     Numeric_Passes(F);
     if (F.Expression_Error) return std::string();
-    if (F.Token_List.size() != 1) {
-        F.Expression_Error = true;
-        return std::string();
-    }
-    std::string Result = F.Token_List[0];
-    if (Result.size() > 2 && Result.front() == '"' && Result.back() == '"')
-        Result = Result.substr(1, Result.size() - 2);
-    return Result;
+    return String_Result(F);
 }
 
 bool Literal_Evaluate_Logical(TForm1& F, const std::string& Text)
@@ -78,6 +71,24 @@ bool Literal_Evaluate_Logical(TForm1& F, const std::string& Text)
     Localize_All(F);
     Logical_Passes(F);
     if (F.Expression_Error) return false;
+    return Logical_Result(F);
+}
+
+std::string String_Result(TForm1& F)
+{
+    if (F.Token_List.size() != 1) {
+        F.Expression_Error = true;
+        return std::string();
+    }
+    std::string Result = F.Token_List[0];
+    if (Result.size() > 2 && Result.front() == '"' && Result.back() == '"')
+        Result = Result.substr(1, Result.size() - 2);
+    return Result;
+}
+
+bool Logical_Result(TForm1& F)
+{
+    // The check is on the token text: a text literal "T" is true as well.
     if (F.Token_List.size() != 1 || (F.Token_List[0] != "T" && F.Token_List[0] != "F")) {
         F.Expression_Error = true;
         return false;

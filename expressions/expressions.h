@@ -117,6 +117,14 @@ double Evaluate_Numeric(TForm1& F, const std::string& Text);
 std::string Evaluate_String(TForm1& F, const std::string& Text);
 bool Evaluate_Logical(TForm1& F, const std::string& Text);
 
+// The judgement of an entry point on the tokens a reduction left in Token_List: exactly one
+// token, else Expression_Error. String: its text without enclosing quotes. Logical: "T" or
+// "F", anything else raises Expression_Error.
+std::string String_Result(TForm1& F);
+bool Logical_Result(TForm1& F);
+// The comparisons of the logic loop: false for an operator they do not know (such as "==").
+bool Compare_Numbers(const std::string& Op, double A, double B, bool& Result);
+bool Compare_Texts(const std::string& Op, const std::string& A, const std::string& B, bool& Result);
 // The literal engine: every number written as text between the passes. The reference.
 double Literal_Evaluate_Numeric(TForm1& F, const std::string& Text);
 std::string Literal_Evaluate_String(TForm1& F, const std::string& Text);

@@ -403,22 +403,15 @@ TOutcome_Of_Pass Apply_Logic(TForm1& F, TTokens& T, int Pass, size_t P)
     if (Pass == 0) {
         double A = static_cast<double>(Number_Of(F, T.Slots[P]));
         double B = static_cast<double>(Number_Of(F, T.Slots[P + 2]));
-        const std::string& Op = T.Slots[P + 1].Text;
         bool Result;
-        if (Op == "=") Result = A == B;
-        else if (Op == "<") Result = A < B;
-        else if (Op == ">") Result = A > B;
-        else if (Op == "<=" || Op == "=<") Result = A <= B;
-        else if (Op == ">=" || Op == "=>") Result = A >= B;
-        else if (Op == "<>" || Op == "><") Result = A != B;
-        else return TOutcome_Of_Pass::Declined;  // such as "==": the occurrence stays
+        // An operator such as "==" leaves the occurrence (after the reads, which may fail).
+        if (!Compare_Numbers(T.Slots[P + 1].Text, A, B, Result)) return TOutcome_Of_Pass::Declined;
         Put_Truth(F, T, P, 3, Result);
     } else if (Pass == 1) {
-        const std::string& Op = T.Slots[P + 1].Text;
-        bool Equal = T.Slots[P].Text == T.Slots[P + 2].Text;
-        if (Op == "=") Put_Truth(F, T, P, 3, Equal);
-        else if (Op == "<>" || Op == "><") Put_Truth(F, T, P, 3, !Equal);
-        else return TOutcome_Of_Pass::Declined;
+        bool Result;
+        if (!Compare_Texts(T.Slots[P + 1].Text, T.Slots[P].Text, T.Slots[P + 2].Text, Result))
+            return TOutcome_Of_Pass::Declined;
+        Put_Truth(F, T, P, 3, Result);
     } else if (Pass <= 3) {
         if (Upper_Of(T.Slots[P + 1]) != (Pass == 2 ? "AND" : "OR")) return TOutcome_Of_Pass::Declined;
         bool A = T.Slots[P].Text == "T", B = T.Slots[P + 2].Text == "T";
@@ -576,14 +569,7 @@ std::string Fast_Evaluate_String(TForm1& F, const std::string& Text)
     if (Scanned) Reduce(F, T, *Entry, 'S');
     Publish(F, T);
     if (!Scanned || F.Expression_Error) return std::string();
-    if (T.Slots.size() != 1) {
-        F.Expression_Error = true;
-        return std::string();
-    }
-    std::string Result = F.Token_List[0];
-    if (Result.size() > 2 && Result.front() == '"' && Result.back() == '"')
-        Result = Result.substr(1, Result.size() - 2);
-    return Result;
+    return String_Result(F);
 }
 
 bool Fast_Evaluate_Logical(TForm1& F, const std::string& Text)
@@ -597,11 +583,7 @@ bool Fast_Evaluate_Logical(TForm1& F, const std::string& Text)
     if (Scanned) Reduce(F, T, *Entry, 'L');
     Publish(F, T);
     if (!Scanned || F.Expression_Error) return false;
-    if (T.Slots.size() != 1 || (F.Token_List[0] != "T" && F.Token_List[0] != "F")) {
-        F.Expression_Error = true;
-        return false;
-    }
-    return F.Token_List[0] == "T";
+    return Logical_Result(F);
 }
 
 bool Reference_Mode()

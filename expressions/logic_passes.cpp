@@ -20,15 +20,8 @@ void Numeric_Comparison(TForm1& F)
     if (P == None) return;
     double A = static_cast<double>(Read_Number(F, F.Token_List[P]));
     double B = static_cast<double>(Read_Number(F, F.Token_List[P + 2]));
-    const std::string& Op = F.Token_List[P + 1];
     bool Result;
-    if (Op == "=") Result = A == B;
-    else if (Op == "<") Result = A < B;
-    else if (Op == ">") Result = A > B;
-    else if (Op == "<=" || Op == "=<") Result = A <= B;
-    else if (Op == ">=" || Op == "=>") Result = A >= B;
-    else if (Op == "<>" || Op == "><") Result = A != B;
-    else return;  // such as "==": the occurrence stays
+    if (!Compare_Numbers(F.Token_List[P + 1], A, B, Result)) return;  // such as "==": it stays
     Put_Truth(F, P, 3, Result);
 }
 
@@ -36,10 +29,9 @@ void Text_Comparison(TForm1& F)
 {
     size_t P = F.Type_String.find("TCT");
     if (P == None) return;
-    const std::string& Op = F.Token_List[P + 1];
-    bool Equal = F.Token_List[P] == F.Token_List[P + 2];
-    if (Op == "=") Put_Truth(F, P, 3, Equal);
-    else if (Op == "<>" || Op == "><") Put_Truth(F, P, 3, !Equal);
+    bool Result;
+    if (Compare_Texts(F.Token_List[P + 1], F.Token_List[P], F.Token_List[P + 2], Result))
+        Put_Truth(F, P, 3, Result);
 }
 
 // AND / OR: only the first L V L counts; another word in its middle blocks this pass.
@@ -87,6 +79,27 @@ void Logical_Parentheses(TForm1& F)
 }
 
 }  // namespace
+
+bool Compare_Numbers(const std::string& Op, double A, double B, bool& Result)
+{
+    if (Op == "=") Result = A == B;
+    else if (Op == "<") Result = A < B;
+    else if (Op == ">") Result = A > B;
+    else if (Op == "<=" || Op == "=<") Result = A <= B;
+    else if (Op == ">=" || Op == "=>") Result = A >= B;
+    else if (Op == "<>" || Op == "><") Result = A != B;
+    else return false;
+    return true;
+}
+
+bool Compare_Texts(const std::string& Op, const std::string& A, const std::string& B, bool& Result)
+{
+    // Texts are compared byte for byte and have no order: only equality.
+    if (Op == "=") Result = A == B;
+    else if (Op == "<>" || Op == "><") Result = !(A == B);
+    else return false;
+    return true;
+}
 
 void Logical_Passes(TForm1& F)
 {

@@ -104,7 +104,9 @@ struct TScan {
     // and read when readable: index (separator is ",") * 2 + (localised twice).
     std::vector<TSlot> Templates[4];
     bool Template_Built[4] = {false, false, false, false};
-    std::vector<std::pair<std::string, std::vector<struct TOp>>> Plans;  // by guard key
+    // Plans by guard key. Shared, so that a replay keeps its plan even when an evaluation
+    // started meanwhile (an event during a dialog function) adds another one.
+    std::vector<std::pair<std::string, std::shared_ptr<const std::vector<struct TOp>>>> Plans;
 };
 
 // The scan of a text depends on nothing else, so each distinct text is scanned once. Past
@@ -514,7 +516,8 @@ void Reduce(TForm1& F, TTokens& T, TScan& Scan_Entry, char Entry)
     std::string Key = Guard(F, T, Entry);
     for (const auto& Known : Scan_Entry.Plans) {
         if (Known.first == Key) {
-            Replay(F, T, Known.second, Logical);
+            std::shared_ptr<const std::vector<TOp>> Plan = Known.second;
+            Replay(F, T, *Plan, Logical);
             return;
         }
     }
@@ -531,7 +534,8 @@ void Reduce(TForm1& F, TTokens& T, TScan& Scan_Entry, char Entry)
         Clean = Clean && !F.Expression_Error;
     }
     // Only a clean run is a plan: a failure depended on values, not on letters.
-    if (Clean && Scan_Entry.Plans.size() < 8) Scan_Entry.Plans.emplace_back(std::move(Key), std::move(Plan));
+    if (Clean && Scan_Entry.Plans.size() < 8)
+        Scan_Entry.Plans.emplace_back(std::move(Key), std::make_shared<const std::vector<TOp>>(std::move(Plan)));
 }
 
 // Leaves the final tokens where the callers of the literal engine find them.

@@ -106,13 +106,13 @@ void TEditor_Link::Dispatch_Frame(const QByteArray& Payload)
             return;
         auto WParam = static_cast<int32_t>(Read_U32(Payload, 4));
         auto LParam = static_cast<int32_t>(Read_U32(Payload, 8));
-        // Wired by main once the core provides its user-event handler.
         if (On_User_Event)
             On_User_Event(F, WParam, LParam);
         return;
     }
     // The core itself ignores kinds other than 40 and texts arriving during a run.
-    std::string Text(Payload.constData() + 4, static_cast<size_t>(Payload.size() - 4));
+    const QByteArray Program = Payload.mid(4);
+    std::string Text(Program.constData(), static_cast<size_t>(Program.size()));
     On_Source_Received(F, Kind, Text);
 }
 

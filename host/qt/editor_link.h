@@ -28,8 +28,8 @@ public:
     // Sends one text to the connected editor; dropped when no editor is connected.
     void Send(const std::string& Text);
 
-    // Receives the user-event message (wParam, lParam). Left empty until the core offers a
-    // handler for it; frames of that kind are then read and dropped.
+    // Receives the user-event message (wParam, lParam); set by main to the core's handler.
+    // While it is empty, frames of that kind are read and dropped.
     std::function<void(TForm1&, int32_t, int32_t)> On_User_Event;
 
 private:

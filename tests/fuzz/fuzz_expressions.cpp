@@ -1,0 +1,83 @@
+// Fuzz target: any expression text through the three evaluation entry points, against a
+// table holding variables and arrays of every kind, by both engines: the fast path must
+// leave exactly what the literal engine leaves (result, flag, message, tokens, exception).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "expressions/expressions.h"
+#include "support/test_form.h"
+#include "values/values.h"
+
+namespace {
+
+TTest_Form& Form()
+{
+    static TTest_Form* T = [] {
+        auto* Made = new TTest_Form;
+        Made->Run("DIM A, B, N%, S$, R(5), I%(3), M$(2), G(2,2), H%(1,2), K$(1,1), C(1,1,1), D%(1,1,1), E$(1,1,1)\n"
+                  "A = 2.5\nB = 0-3\nN% = 7\nS$ = \"hello\"\nR(1) = 1/3\nI%(1) = 9\nM$(0) = \"m\"\n"
+                  "G(1,1) = 4\nK$(1,1) = \"k\"\nEND\n");
+        return Made;
+    }();
+    return *T;
+}
+
+struct TOutcome {
+    std::string Result;
+    bool Error = false;
+    std::string Error_Text;
+    std::vector<std::string> Tokens;
+    std::string Letters;
+    std::string Exception;
+    bool operator==(const TOutcome&) const = default;
+};
+
+template <typename TEvaluate>
+TOutcome Outcome_Of(TForm1& F, TEvaluate Evaluate)
+{
+    TOutcome O;
+    F.Expression_Error_Text = "before";
+    F.Random.seed(1);  // RND draws the same numbers in both engines
+    F.Find = TFind_State();
+    try {
+        O.Result = Evaluate();
+    } catch (const EConversion_Error& E) {
+        O.Exception = E.Message;
+        return O;
+    }
+    O.Error = F.Expression_Error;
+    O.Error_Text = F.Expression_Error_Text;
+    O.Tokens = F.Token_List;
+    O.Letters = F.Type_String;
+    return O;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
+{
+    if (Size > 2000) return 0;
+    TForm1& F = Form().F;
+    std::string Text(reinterpret_cast<const char*>(Data), Size);
+    // No dialogs, files or devices: those functions are left out of the fuzzed texts.
+    for (const char* Name : {"MESSAGE", "FILE", "DIR", "DISK", "SERIAL", "PEEK", "HANDLE", "FTEST", "INKEY"})
+        if (Upper_Case(Text).find(Name) != std::string::npos) return 0;
+    for (char Separator : {'.', ','}) {
+        F.Decimal_Separator = Separator;
+        auto Number = [](double X) { return std::to_string(X); };
+        // The fast path twice: the first evaluation records a plan, the second replays it.
+        for (int Round = 0; Round < 2; ++Round) {
+            if (!(Outcome_Of(F, [&] { return Number(Literal_Evaluate_Numeric(F, Text)); }) ==
+                  Outcome_Of(F, [&] { return Number(Fast_Evaluate_Numeric(F, Text)); })))
+                __builtin_trap();
+            if (!(Outcome_Of(F, [&] { return Literal_Evaluate_String(F, Text); }) ==
+                  Outcome_Of(F, [&] { return Fast_Evaluate_String(F, Text); })))
+                __builtin_trap();
+            if (!(Outcome_Of(F, [&] { return std::string(Literal_Evaluate_Logical(F, Text) ? "T" : "F"); }) ==
+                  Outcome_Of(F, [&] { return std::string(Fast_Evaluate_Logical(F, Text) ? "T" : "F"); })))
+                __builtin_trap();
+        }
+    }
+    return 0;
+}

@@ -220,7 +220,11 @@ bool Try_Read_Number(const TForm1& F, const std::string& Text, long double& Valu
     while (I < N && Text[I] == ' ') ++I;
     if (I != N) return false;
     int Power = Scale + Exponent;
-    if (Exact && (Mantissa == 0 || (Power >= -27 && Power <= 27))) {
+    if (Exact && Mantissa == 0) {
+        Value = Negative ? -0.0L : 0.0L;  // any exponent: zero, as the library reads it
+        return true;
+    }
+    if (Exact && Power >= -27 && Power <= 27) {
         // One correctly rounded operation on exact operands: the nearest long double, as the
         // library reader gives.
         long double M = static_cast<long double>(Mantissa);

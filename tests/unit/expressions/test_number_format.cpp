@@ -68,6 +68,7 @@ TEST(Number_Reader, Accepts_Only_The_Number_Grammar)
         {"INF", false, 0},     {"NAN", false, 0},       {"1E", false, 0},
         {"abc", false, 0},     {"1,5", false, 0},       {"1 2", false, 0},
         {"1E99999", false, 0}, {"1E-99999", true, 0},
+        {"0E1501", true, 0},   {"-0E-99999", true, 0},  {"0.000E+40", true, 0},
     };
     TTest_Form T;
     for (const Case& C : Cases) {

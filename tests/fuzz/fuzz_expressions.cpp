@@ -6,6 +6,7 @@
 #include <string>
 
 #include "expressions/expressions.h"
+#include "support/engine_outcome.h"
 #include "support/test_form.h"
 #include "values/values.h"
 
@@ -21,36 +22,6 @@ TTest_Form& Form()
         return Made;
     }();
     return *T;
-}
-
-struct TOutcome {
-    std::string Result;
-    bool Error = false;
-    std::string Error_Text;
-    std::vector<std::string> Tokens;
-    std::string Letters;
-    std::string Exception;
-    bool operator==(const TOutcome&) const = default;
-};
-
-template <typename TEvaluate>
-TOutcome Outcome_Of(TForm1& F, TEvaluate Evaluate)
-{
-    TOutcome O;
-    F.Expression_Error_Text = "before";
-    F.Random.seed(1);  // RND draws the same numbers in both engines
-    F.Find = TFind_State();
-    try {
-        O.Result = Evaluate();
-    } catch (const EConversion_Error& E) {
-        O.Exception = E.Message;
-        return O;
-    }
-    O.Error = F.Expression_Error;
-    O.Error_Text = F.Expression_Error_Text;
-    O.Tokens = F.Token_List;
-    O.Letters = F.Type_String;
-    return O;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "expressions/expressions.h"
+#include "support/engine_outcome.h"
 #include "support/test_form.h"
 #include "values/values.h"
 
@@ -84,44 +85,6 @@ private:
     }
 };
 
-// Everything an evaluation leaves behind.
-struct TOutcome {
-    std::string Result;
-    bool Error = false;
-    std::string Error_Text;
-    std::vector<std::string> Tokens;
-    std::string Letters;
-    std::string Exception;
-
-    bool operator==(const TOutcome&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& Out, const TOutcome& O)
-{
-    Out << "[" << O.Result << "] error=" << O.Error << " text=" << O.Error_Text << " letters=" << O.Letters
-        << " exception=" << O.Exception << " tokens=";
-    for (const std::string& T : O.Tokens) Out << "<" << T << ">";
-    return Out;
-}
-
-template <typename TEvaluate>
-TOutcome Outcome_Of(TTest_Form& T, TEvaluate Evaluate)
-{
-    TOutcome O;
-    T.F.Expression_Error_Text = "before";
-    try {
-        O.Result = Evaluate();
-    } catch (const EConversion_Error& E) {
-        O.Exception = E.Message;
-        return O;  // the tokens are left mid-reduction, and nobody reads them then
-    }
-    O.Error = T.F.Expression_Error;
-    O.Error_Text = T.F.Expression_Error_Text;
-    O.Tokens = T.F.Token_List;
-    O.Letters = T.F.Type_String;
-    return O;
-}
-
 // VELMORA_DIFFERENTIAL_SEED and _CASES widen a local run; CI uses the fixed defaults.
 uint64_t Seed()
 {
@@ -166,14 +129,14 @@ TEST(Differential, Fast_Path_Matches_The_Literal_Engine)
         Change_Values();
         T.F.Decimal_Separator = (I + Round) % 5 == 0 ? ',' : '.';
         auto Number_Text = [](double X) { return std::to_string(X); };
-        TOutcome Literal = Outcome_Of(T, [&] { return Number_Text(Literal_Evaluate_Numeric(T.F, Text)); });
-        TOutcome Fast = Outcome_Of(T, [&] { return Number_Text(Fast_Evaluate_Numeric(T.F, Text)); });
+        TOutcome Literal = Outcome_Of(T.F, [&] { return Number_Text(Literal_Evaluate_Numeric(T.F, Text)); });
+        TOutcome Fast = Outcome_Of(T.F, [&] { return Number_Text(Fast_Evaluate_Numeric(T.F, Text)); });
         ASSERT_TRUE(Literal == Fast) << "numeric: " << Text << "\n" << Literal << "\n" << Fast;
-        Literal = Outcome_Of(T, [&] { return Literal_Evaluate_String(T.F, Text); });
-        Fast = Outcome_Of(T, [&] { return Fast_Evaluate_String(T.F, Text); });
+        Literal = Outcome_Of(T.F, [&] { return Literal_Evaluate_String(T.F, Text); });
+        Fast = Outcome_Of(T.F, [&] { return Fast_Evaluate_String(T.F, Text); });
         ASSERT_TRUE(Literal == Fast) << "string: " << Text << "\n" << Literal << "\n" << Fast;
-        Literal = Outcome_Of(T, [&] { return std::string(Literal_Evaluate_Logical(T.F, Text) ? "T" : "F"); });
-        Fast = Outcome_Of(T, [&] { return std::string(Fast_Evaluate_Logical(T.F, Text) ? "T" : "F"); });
+        Literal = Outcome_Of(T.F, [&] { return std::string(Literal_Evaluate_Logical(T.F, Text) ? "T" : "F"); });
+        Fast = Outcome_Of(T.F, [&] { return std::string(Fast_Evaluate_Logical(T.F, Text) ? "T" : "F"); });
         ASSERT_TRUE(Literal == Fast) << "logical: " << Text << "\n" << Literal << "\n" << Fast;
         }
     }

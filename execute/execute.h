@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 struct TForm1;
@@ -48,14 +49,25 @@ struct TPrepared {
     bool Parameter_Error = false;       // the prelude reports 24
 };
 
-// The prepared form of one program line, with the fields its prelude filled.
+struct TCompiled_Line;
+
+// The prepared form of one program line, with the fields its prelude filled, and once it has
+// run, its compiled form (compiled_lines.cpp).
 struct TLine_Memo {
     bool Valid = false;
     std::string Upper;
     TPrepared Prepared;
     std::string P[7];
     size_t Then_Position = 0;
+    std::shared_ptr<TCompiled_Line> Compiled;
+    int Compile_Tries = 0;  // attempts that found no plan yet; 3 means never
 };
+
+// Runs the current program line through its compiled form; false when the line has none (yet)
+// or hands over, and then Analyse_Ligne_Du_Source must run it, nothing having happened.
+bool Run_Compiled_Line(TForm1& F);
+// Lets the window's messages through from a loop test, at most once per coarse clock tick.
+void Let_Messages_Through(TForm1& F);
 
 // --- Keyword table ---------------------------------------------------------------------
 // The whole table in its recognition order (decreasing entry length, whole before prefix).

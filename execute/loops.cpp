@@ -43,7 +43,7 @@ TEntry* Enclosing(TForm1& F, std::vector<TEntry>& Table, int32_t TEntry::*Open, 
 // Evaluates a loop condition written from 1-based character Start; false after error 33.
 bool Condition_From(TForm1& F, size_t Start, bool& Value)
 {
-    F.Platform->Process_Messages();  // an event handler may change what the loop waits for
+    Let_Messages_Through(F);  // an event handler may change what the loop waits for
     Value = Evaluate_Logical(F, Extract_Right_From(F.Written_Line, Start));
     if (F.Expression_Error) { Report_Error(F, 33); return false; }  // logical expression
     return true;

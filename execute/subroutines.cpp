@@ -89,6 +89,7 @@ void Enter_Call(TForm1& F, bool Fnc, size_t Entry)
 {
     const TRoutine_Entry& R = (Fnc ? F.Blocks.Fncs : F.Blocks.Subs)[Entry];
     F.Call_Kinds.push_back(Fnc);
+    ++F.Variables.Epoch;  // the routine's names now come first
     if (Fnc) {
         F.Fnc_Active = true;
         F.Active_Fnc_Name = R.Name;
@@ -124,6 +125,7 @@ void Leave_Call(TForm1& F, bool Fnc)
     Names.pop_back();
     --Depth;
     if (!F.Call_Kinds.empty()) F.Call_Kinds.pop_back();
+    ++F.Variables.Epoch;
     if (Fnc && !F.Saved_Result_Variables.empty()) {
         // A recursive call must not leave its own result variable to the call it returns
         // into: that call still has to deliver its result where its caller reads it.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,20 @@ std::string Fast_Evaluate_String(TForm1& F, const std::string& Text);
 bool Fast_Evaluate_Logical(TForm1& F, const std::string& Text);
 // True when the environment variable VELMORA_REFERENCE selects the literal engine.
 bool Reference_Mode();
+
+// --- Compiled expressions (compiled_expressions.cpp) ---
+struct TCompiled_Expression;
+// The compiled form of Text for the entry point 'N', 'S' or 'L', built from the plan its
+// last clean evaluation recorded for the current variable kinds and separator; nullptr when
+// there is none yet, or when the text needs what only the engine does (system variables,
+// ADR, functions with effects).
+std::shared_ptr<TCompiled_Expression> Compile_Expression(TForm1& F, const std::string& Text, char Entry);
+// Runs a compiled form of the matching entry. False when the engine must evaluate the text
+// instead: a variable kind or the separator changed, or a value leads to an error, a message
+// or an exception. Nothing has happened then that the engine would do differently.
+bool Run_Compiled(TForm1& F, TCompiled_Expression& E, double& Number);       // 'N'
+bool Run_Compiled(TForm1& F, TCompiled_Expression& E, std::string& Text);  // 'S'
+bool Run_Compiled(TForm1& F, TCompiled_Expression& E, bool& Truth);        // 'L'
 
 // --- Statements ------------------------------------------------------------------------
 void Execute_Separator_Is_Point(TForm1& F);

@@ -5,6 +5,7 @@
 // expression texts are cached. Results, errors, messages and the order of side effects are
 // those of the literal engine; the test suite runs every program both ways.
 #include "expressions/expressions.h"
+#include "expressions/fast_engine.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -19,28 +20,9 @@ namespace {
 
 constexpr size_t None = std::string::npos;
 
-// One token: its text, its number, or both.
-struct TSlot {
-    std::string Text;
-    long double Value = 0;
-    bool Has_Text = false;
-    bool Has_Value = false;
-    const std::string* Upper = nullptr;  // a scanned name in upper case (kept by its scan)
-    bool System_Name = false;            // that name is a system variable's
-};
 
 // The upper-case form of a name token.
-std::string Upper_Of(const TSlot& S) { return S.Upper != nullptr ? *S.Upper : Upper_Case(S.Text); }
 
-// The tokens of one evaluation. Local to the call, so an evaluation started by an event
-// while a dialog function waits cannot disturb this one.
-struct TScan;
-
-struct TTokens {
-    std::vector<TSlot> Slots;
-    std::string Letters;
-    std::unique_ptr<TScan> Own_Scan;  // a scan the cache had no room for
-};
 
 const std::string& Text_Of(TForm1& F, TSlot& S)
 {
@@ -91,28 +73,14 @@ void Replace(TForm1& F, TTokens& T, size_t P, size_t Count, TSlot Result, char L
     F.Pass_Changed = true;
 }
 
+}  // namespace
+
 // --- Scanning and substitution ---
-
-struct TOp;
-
-struct TScan {
-    bool Ok = false;
-    std::vector<std::string> Tokens;
-    std::string Letters;
-    std::vector<std::string> Upper_Names;  // parallel to Tokens: names in upper case
-    // The tokens as slots, number literals localised once or twice for either separator
-    // and read when readable: index (separator is ",") * 2 + (localised twice).
-    std::vector<TSlot> Templates[4];
-    bool Template_Built[4] = {false, false, false, false};
-    // Plans by guard key. Shared, so that a replay keeps its plan even when an evaluation
-    // started meanwhile (an event during a dialog function) adds another one.
-    std::vector<std::pair<std::string, std::shared_ptr<const std::vector<struct TOp>>>> Plans;
-};
 
 // The scan of a text depends on nothing else, so each distinct text is scanned once. Past
 // a bound (a program that builds endless texts) new texts are scanned into Own instead: an
 // outer evaluation may still hold an entry of the cache, so entries are never dropped.
-TScan& Scan(TForm1& F, const std::string& Text, std::unique_ptr<TScan>& Own)
+TScan& Fast_Scan(TForm1& F, const std::string& Text, std::unique_ptr<TScan>& Own)
 {
     static std::unordered_map<std::string, TScan> Cache;
     auto Found = Cache.find(Text);
@@ -136,6 +104,8 @@ TScan& Scan(TForm1& F, const std::string& Text, std::unique_ptr<TScan>& Own)
     }
     return Cache.emplace(Text, std::move(S)).first->second;
 }
+
+namespace {
 
 // The scanned tokens as slots for the current separator, localised Times (1 or 2) times.
 const std::vector<TSlot>& Template(TForm1& F, TScan& S, int Times)
@@ -167,9 +137,11 @@ const std::vector<TSlot>& Template(TForm1& F, TScan& S, int Times)
 
 // The tokenizer's substitutions, on slots; false after a bad character. Entry receives the
 // scan, which keeps the plans of the text.
-bool Tokenize(TForm1& F, const std::string& Text, TTokens& T, TScan*& Entry, int Localizations)
+}  // namespace
+
+bool Fast_Tokenize(TForm1& F, const std::string& Text, TTokens& T, TScan*& Entry, int Localizations)
 {
-    TScan& S = Scan(F, Text, T.Own_Scan);
+    TScan& S = Fast_Scan(F, Text, T.Own_Scan);
     Entry = &S;
     if (!S.Ok) {
         Set_Expression_Error(F, "Sequence error, bad character",
@@ -234,6 +206,8 @@ bool Tokenize(TForm1& F, const std::string& Text, TTokens& T, TScan*& Entry, int
     return !F.Expression_Error;
 }
 
+namespace {
+
 // --- The passes, each split into finding its occurrence and rewriting there ---
 //
 // A finished evaluation leaves its rewrites as a plan: which pass rewrote at which token
@@ -244,26 +218,7 @@ bool Tokenize(TForm1& F, const std::string& Text, TTokens& T, TScan*& Entry, int
 
 enum class TOutcome_Of_Pass { Done, Declined, Failed };
 
-// One rewrite of a plan.
-struct TOp {
-    uint32_t Cycle;     // cycles of the loop, counted from 0 (the logic loop goes on counting)
-    uint16_t Pass;      // pass number within its loop's cycle
-    uint16_t Position;  // token position of the rewrite
-    bool Logic;         // a pass of the logic loop
-    bool Extra;         // addition and subtraction: the inverted form after a leading minus
-    bool Declined;      // the pass found its occurrence but left it (it may still have read
-                        // its operands, which can fail with other values)
-};
 
-// Pass numbers of an arithmetic cycle: 0 division, 1 multiplication, 2 addition,
-// 3 subtraction, the function passes, the three element passes, parentheses, concatenation.
-constexpr int First_Function_Pass = 4;
-int Element_Pass() { return First_Function_Pass + static_cast<int>(Function_Pass_List().size()); }
-int Parentheses_Pass() { return Element_Pass() + 3; }
-int Concatenation_Pass() { return Parentheses_Pass() + 1; }
-int Arithmetic_Passes() { return Concatenation_Pass() + 1; }
-// Logic cycle: 0 NCN, 1 TCT, 2 AND, 3 OR, 4 NOT, 5 logical parentheses.
-constexpr int Logic_Passes = 6;
 
 bool Readable(TForm1& F, TSlot& S, long double& X)
 {
@@ -499,7 +454,9 @@ void Replay(TForm1& F, TTokens& T, const std::vector<TOp>& Plan, bool Logical)
 
 // The letters after substitution and the kind of every name left, which together decide
 // every find of the passes.
-std::string Guard(TForm1& F, const TTokens& T, char Entry)
+}  // namespace
+
+std::string Fast_Guard(TForm1& F, const TTokens& T, char Entry)
 {
     std::string Key(1, Entry);
     Key += T.Letters;
@@ -508,12 +465,14 @@ std::string Guard(TForm1& F, const TTokens& T, char Entry)
     return Key;
 }
 
+namespace {
+
 // Runs the loops of an entry point ('N', 'S' numeric and string, 'L' logical), replaying a
 // plan when one fits and recording one when none does.
 void Reduce(TForm1& F, TTokens& T, TScan& Scan_Entry, char Entry)
 {
     bool Logical = Entry == 'L';
-    std::string Key = Guard(F, T, Entry);
+    std::string Key = Fast_Guard(F, T, Entry);
     for (const auto& Known : Scan_Entry.Plans) {
         if (Known.first == Key) {
             std::shared_ptr<const std::vector<TOp>> Plan = Known.second;
@@ -553,7 +512,7 @@ double Fast_Evaluate_Numeric(TForm1& F, const std::string& Text)
     F.Expression_Error = false;
     TTokens T;
     TScan* Entry = nullptr;
-    bool Scanned = Tokenize(F, Trim(Text), T, Entry, 2);
+    bool Scanned = Fast_Tokenize(F, Trim(Text), T, Entry, 2);
     if (Scanned) Reduce(F, T, *Entry, 'N');
     Publish(F, T);
     if (!Scanned || F.Expression_Error) return 0;
@@ -569,7 +528,7 @@ std::string Fast_Evaluate_String(TForm1& F, const std::string& Text)
     F.Expression_Error = false;
     TTokens T;
     TScan* Entry = nullptr;
-    bool Scanned = Tokenize(F, Text, T, Entry, 1);
+    bool Scanned = Fast_Tokenize(F, Text, T, Entry, 1);
     if (Scanned) Reduce(F, T, *Entry, 'S');
     Publish(F, T);
     if (!Scanned || F.Expression_Error) return std::string();
@@ -583,7 +542,7 @@ bool Fast_Evaluate_Logical(TForm1& F, const std::string& Text)
     TScan* Entry = nullptr;
     // The numeric and logical entry points localise the number tokens once more: a literal
     // such as 1.2.3 then has both points turned into commas.
-    bool Scanned = Tokenize(F, Text, T, Entry, 2);
+    bool Scanned = Fast_Tokenize(F, Text, T, Entry, 2);
     if (Scanned) Reduce(F, T, *Entry, 'L');
     Publish(F, T);
     if (!Scanned || F.Expression_Error) return false;

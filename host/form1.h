@@ -39,6 +39,7 @@ struct TForm1 {
     size_t Then_Position = 0;   // one-line IF: 1-based position of " THEN " in the line
     bool Re_Execute = false;    // run Current_Text once more on the same line
     std::vector<TLine_Memo> Line_Memo;  // fast path: prepared form per program line
+    int64_t Messages_Tick = 0;          // when a loop test last let messages through
 
     // --- Host flags ---
     bool Embedded_Program = false;     // program came from the interpreter's own file

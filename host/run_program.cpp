@@ -101,6 +101,7 @@ void Init_Analyseur_De_Ligne(TForm1& F)
     F.Fnc_Active = false;
     F.Active_Sub_Name.clear();
     F.Active_Fnc_Name.clear();
+    ++F.Variables.Epoch;
     F.Active_Sub_Index = F.Active_Fnc_Index = 0;
     F.Sub_Depth = F.Fnc_Depth = 0;
     F.Sub_Returns.clear();
@@ -166,9 +167,17 @@ void Run_Program(TForm1& F)
 
 void Run_Lines(TForm1& F)
 {
+    const bool Compiled = !Reference_Mode();
     while (F.Current_Line <= F.Last_Line) {
         if (!F.Current_Text.empty()) {
             F.Re_Execute = false;
+            if (Compiled && !F.Trace_On && Run_Compiled_Line(F)) {
+                if (F.Terminate_Requested || Stop_Requested()) break;
+                ++F.Current_Line;
+                if (F.Current_Line > F.Last_Line) break;
+                F.Current_Text = F.Program_Lines[static_cast<size_t>(F.Current_Line)];
+                continue;
+            }
             if (F.Trace_On)
                 Write_Trace(F, "->line=" + F.Line_Numbers[static_cast<size_t>(F.Current_Line)]);
             Analyse_Ligne_Du_Source(F);

@@ -23,8 +23,9 @@ size_t Index_Comma(const std::string& Text)
     return std::string::npos;
 }
 
-// Cuts an index text into Count parts; false when a comma is missing.
-bool Cut_Indexes(const std::string& Text, int Count, std::string Parts[3])
+}  // namespace
+
+bool Cut_Index_Texts(const std::string& Text, int Count, std::string Parts[3])
 {
     std::string Rest = Text;
     for (int D = 0; D < Count - 1; ++D) {
@@ -36,6 +37,8 @@ bool Cut_Indexes(const std::string& Text, int Count, std::string Parts[3])
     Parts[Count - 1] = Rest;
     return true;
 }
+
+namespace {
 
 // Evaluates and stores the right side into entry Index (element Offset for arrays).
 void Store_Value(TForm1& F, int32_t Index, size_t Offset, const std::string& Expression)
@@ -97,7 +100,7 @@ bool Try_Assignment(TForm1& F, const std::string& Upper, const std::string& Writ
         int Count = Dimensions_Of_Kind(Kind);
         if (Count == 0) return false;  // a scalar with an index: try the other line forms
         std::string Parts[3];
-        if (!Cut_Indexes(Target.substr(Q + 1, Target.size() - Q - 2), Count, Parts)) {
+        if (!Cut_Index_Texts(Target.substr(Q + 1, Target.size() - Q - 2), Count, Parts)) {
             Report_Error(F, 31);  // Not correct expression in variable index of array
             return true;
         }
@@ -150,7 +153,7 @@ bool Resolve_Target(TForm1& F, const std::string& Text, TTarget& Target)
     if (Count == 0) return false;  // a scalar written with an index: no message
     size_t Close = T.find(')', P);  // an index holding parentheses is cut at the first ")"
     std::string Parts[3];
-    if (!Cut_Indexes(T.substr(P + 1, Close - P - 1), Count, Parts))
+    if (!Cut_Index_Texts(T.substr(P + 1, Close - P - 1), Count, Parts))
         return Fail("Not correct expression in variable index of array",
                     "Expression incorrecte dans une variable indexant un tableau");
     int32_t Indexes[3] = {0, 0, 0};

@@ -47,6 +47,10 @@ struct TVariable_Table {
     // Name -> index of the first entry with that name: the linear search's answer, kept in
     // step by every declaration and removal.
     std::unordered_map<std::string, int32_t> Index;
+    // Changes whenever a name may find another entry or kind: a declaration, a removal, or
+    // the start or end of a SUB or FNC call. Compiled lines keep the indexes they looked up
+    // for as long as it stays the same.
+    uint64_t Epoch = 0;
 };
 
 // Where a value goes: the result of Resolve_Target.
@@ -99,6 +103,9 @@ size_t Element_Offset(const Tableau_Variables& V, int32_t I, int32_t J, int32_t 
 // assignment (the caller tries its next forms); true when handled, with any error reported
 // (27, 28, 29, 30, 31, 52).
 bool Try_Assignment(TForm1& F, const std::string& Upper, const std::string& Written);
+// Cuts the index text of an array target into Count parts at the commas outside
+// parentheses; false when a comma is missing.
+bool Cut_Index_Texts(const std::string& Text, int Count, std::string Parts[3]);
 // Parses a variable reference; false with Target.Message set on failure (empty message for
 // a scalar written with an index).
 bool Resolve_Target(TForm1& F, const std::string& Text, TTarget& Target);

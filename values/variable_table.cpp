@@ -32,6 +32,7 @@ int32_t Append_Entry(TForm1& F, const std::string& Name, int32_t Kind)
         T.Entries.resize(static_cast<size_t>(T.Capacity) + 2);
     }
     int32_t Index = T.Next_Free_Variable++;
+    ++T.Epoch;
     Tableau_Variables& V = T.Entries[static_cast<size_t>(Index)];
     V = Tableau_Variables();
     V.Name = Upper_Case(Name);
@@ -49,6 +50,7 @@ void Reset_Variables(TForm1& F)
     F.Variables.Entries.resize(static_cast<size_t>(F.Variables.Capacity) + 1);
     F.Variables.Next_Free_Variable = 1;
     F.Variables.Index.clear();
+    ++F.Variables.Epoch;
 }
 
 bool Is_Legal_Name(const std::string& N)
@@ -115,6 +117,7 @@ void Free_Variable(TForm1& F, int32_t Index)
     --T.Next_Free_Variable;
     T.Entries[static_cast<size_t>(T.Next_Free_Variable)] = Tableau_Variables();
     Rebuild_Index(T);
+    ++T.Epoch;
 }
 
 int32_t Get_Integer_Value(TForm1& F, const std::string& Name)

@@ -3,7 +3,9 @@
 // and exceptions. A fixed seed keeps the cases the same from run to run.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <ostream>
 #include <random>
 #include <string>
@@ -98,39 +100,61 @@ int Cases()
     return Text ? std::atoi(Text) : 20000;
 }
 
-TEST(Differential, Fast_Path_Matches_The_Literal_Engine)
-{
-    TTest_Form T;
-    T.Run("DIM A, B, N%, S$, T$, R(5), I%(3), M$(2)\n"
-          "A = 2.5\nB = 0-3\nN% = 7\nS$ = \"hello\"\nT$ = \"4\"\n"
-          "R(1) = 1/3\nR(2) = 42\nI%(1) = 9\nM$(0) = \"m\"\nEND\n");
-    ASSERT_TRUE(T.Platform.Errors.empty());
-    TGenerator Generator(Seed());
-    std::mt19937_64 Values(Seed() + 1);
-    // New values between the evaluations of one text: the second one replays the plan the
-    // first one left, and values that make a pass fail must hand over to the search exactly.
-    auto Change_Values = [&] {
+const char* const Fixture_Program =
+    "DIM A, B, N%, S$, T$, R(5), I%(3), M$(2)\n"
+    "A = 2.5\nB = 0-3\nN% = 7\nS$ = \"hello\"\nT$ = \"4\"\n"
+    "R(1) = 1/3\nR(2) = 42\nI%(1) = 9\nM$(0) = \"m\"\nEND\n";
+
+// New values between the evaluations of one text: the second one replays the plan the first
+// one left, and values that make a pass fail must hand over to the search exactly.
+class TValue_Changer {
+public:
+    explicit TValue_Changer(TForm1& Form) : F(Form), Values(Seed() + 1) {}
+
+    void operator()()
+    {
         static const double Reals[] = {2.5, 0, -1, 1e20, 1.0 / 3, 7, -0.5, 1e-9};
         static const int32_t Integers[] = {7, 0, -3, 2, 1, 5};
         static const char* const Texts[] = {"hello", "", "4", "T", "\"q\"", "1,5"};
-        auto Set_Real = [&](const char* Name) {
-            T.F.Variables.Entries[static_cast<size_t>(Find_Variable(T.F, Name))].Real_Value = Reals[Values() % 8];
-        };
-        Set_Real("A");
-        Set_Real("B");
-        T.F.Variables.Entries[static_cast<size_t>(Find_Variable(T.F, "N%"))].Integer_Value = Integers[Values() % 6];
-        T.F.Variables.Entries[static_cast<size_t>(Find_Variable(T.F, "S$"))].String_Value = Texts[Values() % 6];
-        T.F.Variables.Entries[static_cast<size_t>(Find_Variable(T.F, "R"))].Real_Elements[2] = Reals[Values() % 8];
-        T.F.Variables.Entries[static_cast<size_t>(Find_Variable(T.F, "I%"))].Int_Elements[1] = Integers[Values() % 6];
-    };
+        Entry("A").Real_Value = Reals[Values() % 8];
+        Entry("B").Real_Value = Reals[Values() % 8];
+        Entry("N%").Integer_Value = Integers[Values() % 6];
+        Entry("S$").String_Value = Texts[Values() % 6];
+        Entry("R").Real_Elements[2] = Reals[Values() % 8];
+        Entry("I%").Int_Elements[1] = Integers[Values() % 6];
+    }
+
+private:
+    TForm1& F;
+    std::mt19937_64 Values;
+    Tableau_Variables& Entry(const char* Name)
+    {
+        return F.Variables.Entries[static_cast<size_t>(Find_Variable(F, Name))];
+    }
+};
+
+// Exact texts of results: a double by its bits.
+std::string Exact(double X)
+{
+    char Buffer[64];
+    std::snprintf(Buffer, sizeof Buffer, "%a", X);
+    return Buffer;
+}
+
+TEST(Differential, Fast_Path_Matches_The_Literal_Engine)
+{
+    TTest_Form T;
+    T.Run(Fixture_Program);
+    ASSERT_TRUE(T.Platform.Errors.empty());
+    TGenerator Generator(Seed());
+    TValue_Changer Change_Values(T.F);
     for (int I = 0; I < Cases(); ++I) {
         std::string Text = Generator.Expression();
         for (int Round = 0; Round < 3; ++Round) {
         Change_Values();
         T.F.Decimal_Separator = (I + Round) % 5 == 0 ? ',' : '.';
-        auto Number_Text = [](double X) { return std::to_string(X); };
-        TOutcome Literal = Outcome_Of(T.F, [&] { return Number_Text(Literal_Evaluate_Numeric(T.F, Text)); });
-        TOutcome Fast = Outcome_Of(T.F, [&] { return Number_Text(Fast_Evaluate_Numeric(T.F, Text)); });
+        TOutcome Literal = Outcome_Of(T.F, [&] { return Exact(Literal_Evaluate_Numeric(T.F, Text)); });
+        TOutcome Fast = Outcome_Of(T.F, [&] { return Exact(Fast_Evaluate_Numeric(T.F, Text)); });
         ASSERT_TRUE(Literal == Fast) << "numeric: " << Text << "\n" << Literal << "\n" << Fast;
         Literal = Outcome_Of(T.F, [&] { return Literal_Evaluate_String(T.F, Text); });
         Fast = Outcome_Of(T.F, [&] { return Fast_Evaluate_String(T.F, Text); });
@@ -140,6 +164,92 @@ TEST(Differential, Fast_Path_Matches_The_Literal_Engine)
         ASSERT_TRUE(Literal == Fast) << "logical: " << Text << "\n" << Literal << "\n" << Fast;
         }
     }
+}
+
+// A compiled expression either gives exactly the literal engine's result, with no error
+// and no exception, or hands the evaluation back.
+TEST(Differential, Compiled_Expressions_Match_The_Literal_Engine)
+{
+    TTest_Form T;
+    T.Run(Fixture_Program);
+    ASSERT_TRUE(T.Platform.Errors.empty());
+    TGenerator Generator(Seed() + 2);
+    TValue_Changer Change_Values(T.F);
+    int Compiled_Runs = 0;
+    for (int I = 0; I < Cases() / 2; ++I) {
+        const std::string Text = Generator.Expression();
+        for (char Entry : {'N', 'S', 'L'}) {
+            T.F.Decimal_Separator = I % 5 == 0 ? ',' : '.';
+            // The fast path records the plan the compiled form is built from.
+            Outcome_Of(T.F, [&] {
+                if (Entry == 'N') return Exact(Fast_Evaluate_Numeric(T.F, Text));
+                if (Entry == 'S') return Fast_Evaluate_String(T.F, Text);
+                return std::string(Fast_Evaluate_Logical(T.F, Text) ? "T" : "F");
+            });
+            std::shared_ptr<TCompiled_Expression> E = Compile_Expression(T.F, Text, Entry);
+            if (E == nullptr) continue;
+            for (int Round = 0; Round < 4; ++Round) {
+                Change_Values();
+                if (Round == 3) T.F.Decimal_Separator = T.F.Decimal_Separator == ',' ? '.' : ',';
+                std::string Result;
+                bool Ran;
+                if (Entry == 'N') {
+                    double X = 0;
+                    Ran = Run_Compiled(T.F, *E, X);
+                    Result = Exact(X);
+                } else if (Entry == 'S') {
+                    Ran = Run_Compiled(T.F, *E, Result);
+                } else {
+                    bool B = false;
+                    Ran = Run_Compiled(T.F, *E, B);
+                    Result = B ? "T" : "F";
+                }
+                if (!Ran) continue;
+                ++Compiled_Runs;
+                ASSERT_FALSE(T.F.Expression_Error) << Entry << ": " << Text;
+                TOutcome Literal = Outcome_Of(T.F, [&] {
+                    if (Entry == 'N') return Exact(Literal_Evaluate_Numeric(T.F, Text));
+                    if (Entry == 'S') return Literal_Evaluate_String(T.F, Text);
+                    return std::string(Literal_Evaluate_Logical(T.F, Text) ? "T" : "F");
+                });
+                ASSERT_TRUE(Literal.Exception.empty() && !Literal.Error && Literal.Result == Result)
+                    << Entry << ": " << Text << "\ncompiled [" << Result << "]\nliteral " << Literal;
+            }
+        }
+    }
+    // The generator's texts are mostly well formed: a compiled form that never ran would
+    // leave this test checking nothing.
+    EXPECT_GT(Compiled_Runs, Cases() / 4);
+}
+
+// Declarations and removals change what a name finds: the compiled form hands over.
+TEST(Differential, Compiled_Expressions_Follow_Kind_Changes)
+{
+    TTest_Form T;
+    T.Run("DIM X, Y$\nX = 4\nY$ = \"a\"\nEND\n");
+    Fast_Evaluate_Numeric(T.F, "X * 2");
+    Fast_Evaluate_String(T.F, "Y$ + \"b\"");
+    std::shared_ptr<TCompiled_Expression> Number = Compile_Expression(T.F, "X * 2", 'N');
+    std::shared_ptr<TCompiled_Expression> Text = Compile_Expression(T.F, "Y$ + \"b\"", 'S');
+    ASSERT_TRUE(Number && Text);
+    double X = 0;
+    std::string S;
+    ASSERT_TRUE(Run_Compiled(T.F, *Number, X));
+    EXPECT_EQ(X, 8);
+    ASSERT_TRUE(Run_Compiled(T.F, *Text, S));
+    EXPECT_EQ(S, "ab");
+    const int32_t Upper[3] = {2, 0, 0};
+    Free_Variable(T.F, Find_Variable(T.F, "X"));
+    Declare_Array(T.F, "X", Kind_Real_Array1, Upper);
+    Free_Variable(T.F, Find_Variable(T.F, "Y$"));
+    EXPECT_FALSE(Run_Compiled(T.F, *Number, X));
+    EXPECT_FALSE(Run_Compiled(T.F, *Text, S));
+    Free_Variable(T.F, Find_Variable(T.F, "X"));
+    Declare_Scalar(T.F, "X", Kind_Integer);
+    T.F.Variables.Entries[static_cast<size_t>(Declare_Scalar(T.F, "Y$", Kind_String))].String_Value = "c";
+    EXPECT_FALSE(Run_Compiled(T.F, *Number, X));  // an integer now: another plan
+    ASSERT_TRUE(Run_Compiled(T.F, *Text, S));     // the same kind again
+    EXPECT_EQ(S, "cb");
 }
 
 }  // namespace

@@ -1,0 +1,382 @@
+// Program lines compiled once into what their statement does: the hot statements of loops
+// (assignments, NEXT, the IF and WHILE forms, GOTO, GOSUB, RETURN) with their expressions
+// compiled from the plans the fast path recorded while the line ran the ordinary way.
+//
+// A compiled line either does all of its statement or nothing: whenever a guard fails (a
+// variable kind changed, a value leads to an error), it hands the line to
+// Analyse_Ligne_Du_Source, which then runs it exactly as it always does. Every expression
+// part of a compiled line is free of effects, so nothing has happened by then.
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "execute/execute.h"
+#include "expressions/expressions.h"
+#include "host/form1.h"
+#include "prepare/prepare.h"
+#include "values/values.h"
+
+namespace {
+
+enum class TForm : uint8_t {
+    Nothing,         // a recognised keyword without handler (END_IF, comments...)
+    Assign,          // NAME = expression
+    Assign_Element,  // NAME(i[,j[,k]]) = expression
+    Next,
+    Block_If,
+    One_Line_If,
+    Jump,            // ELSE, END_WHILE, GOTO: always to the same line
+    While,
+    Gosub,
+    Return,
+};
+
+// A variable looked up once per epoch of the table.
+struct TVariable_Reference {
+    std::string Name;  // upper case
+    int32_t Kind = 0;  // the kind the line was compiled for
+    int32_t Index = 0;
+    uint64_t Epoch = ~uint64_t(0);
+
+    // The entry, when the name still finds one of the compiled kind.
+    bool Find(TForm1& F)
+    {
+        if (Epoch == F.Variables.Epoch) return Index != 0;
+        Index = Find_Variable_Upper(F, Name);
+        if (Index != 0 && F.Variables.Entries[static_cast<size_t>(Index)].Kind != Kind) Index = 0;
+        Epoch = F.Variables.Epoch;
+        return Index != 0;
+    }
+};
+
+}  // namespace
+
+struct TCompiled_Line {
+    TForm Form = TForm::Nothing;
+    TVariable_Reference Variable;
+    std::shared_ptr<TCompiled_Expression> Value;  // right side, or the condition
+    std::shared_ptr<TCompiled_Expression> Indexes[3];
+    int Count = 0;           // dimensions of an element target
+    int32_t Line = 0;        // the line a jump goes to (before the one that runs next)
+    size_t Loop = 0;         // NEXT: its entry in the FOR table
+    std::string Body_Text;   // one-line IF: the statement after THEN
+    std::shared_ptr<TCompiled_Line> Body;
+    int Body_Tries = 0;
+    int Fallbacks = 0;       // consecutive hand-overs to the ordinary path
+};
+
+namespace {
+
+enum class TCompile_Result { Compiled, Not_Yet, Never };
+
+TCompile_Result Compile_Assignment(TForm1& F, const std::string& Upper, const std::string& Written, TCompiled_Line& L)
+{
+    size_t P = Upper.find('=');
+    if (P == std::string::npos) return TCompile_Result::Never;
+    std::string Target = Trim(Upper.substr(0, P));
+    std::string Expression = Written.substr(P + 1);
+    std::string Name = Target;
+    std::string Parts[3];
+    if (!Target.empty() && Target.back() == ')') {
+        size_t Q = Target.find('(');
+        if (Q == std::string::npos) return TCompile_Result::Never;
+        Name = Target.substr(0, Q);
+        if (!Is_Legal_Name(Name)) return TCompile_Result::Never;
+        int32_t Index = Find_Variable_Upper(F, Name);
+        if (Index == 0) return TCompile_Result::Not_Yet;
+        L.Count = Dimensions_Of_Kind(F.Variables.Entries[static_cast<size_t>(Index)].Kind);
+        if (L.Count == 0 || !Cut_Index_Texts(Target.substr(Q + 1, Target.size() - Q - 2), L.Count, Parts))
+            return TCompile_Result::Never;
+        L.Form = TForm::Assign_Element;
+    } else {
+        if (!Is_Legal_Name(Name)) return TCompile_Result::Never;
+        L.Form = TForm::Assign;
+    }
+    L.Variable.Name = Name;
+    L.Variable.Index = Find_Variable_Upper(F, Name);
+    if (L.Variable.Index == 0) return TCompile_Result::Not_Yet;
+    L.Variable.Kind = F.Variables.Entries[static_cast<size_t>(L.Variable.Index)].Kind;
+    L.Variable.Epoch = F.Variables.Epoch;
+    if (L.Form == TForm::Assign && L.Variable.Kind > Kind_Real) return TCompile_Result::Never;
+    for (int D = 0; D < L.Count; ++D)
+        if (!(L.Indexes[D] = Compile_Expression(F, Parts[D], 'N'))) return TCompile_Result::Not_Yet;
+    char Entry = Element_Type_Of_Kind(L.Variable.Kind) == 1 ? 'S' : 'N';
+    L.Value = Compile_Expression(F, Expression, Entry);
+    return L.Value ? TCompile_Result::Compiled : TCompile_Result::Not_Yet;
+}
+
+// The line the first entry of Table whose Field is Line names through Target; 0 when none.
+template <typename TEntry>
+const TEntry* Entry_For(const std::vector<TEntry>& Table, int32_t TEntry::*Field, int32_t Line)
+{
+    for (size_t I = 1; I < Table.size(); ++I)
+        if (Table[I].*Field == Line) return &Table[I];
+    return nullptr;
+}
+
+TCompile_Result Compile_Line(TForm1& F, size_t Line, const TLine_Memo& M, TCompiled_Line& L)
+{
+    const std::string& Written = F.Program_Lines[Line];
+    const int32_t Here = static_cast<int32_t>(Line);
+    const TKeyword* K = M.Prepared.Keyword;
+    if (K == nullptr) {
+        if (M.Upper.find('=') == std::string::npos) return TCompile_Result::Never;
+        return Compile_Assignment(F, M.Upper, Written, L);
+    }
+    if (M.Prepared.Parameter_Error) return TCompile_Result::Never;
+    if (!M.Prepared.Go_On || K->Handler == nullptr) {
+        L.Form = TForm::Nothing;
+        return TCompile_Result::Compiled;
+    }
+    if (K->Handler == Execute_Next) {
+        L.Form = TForm::Next;
+        L.Variable.Name = M.P[1];
+        for (size_t I = 1; I < F.Blocks.Fors.size() && L.Loop == 0; ++I)
+            if (F.Blocks.Fors[I].Next_Line == Here) L.Loop = I;
+        return L.Loop == 0 ? TCompile_Result::Never : TCompile_Result::Compiled;
+    }
+    if (K->Handler == Execute_If && M.Prepared.Code == Code_Block_If) {
+        const TIf_Entry* E = Entry_For(F.Blocks.Ifs, &TIf_Entry::If_Line, Here);
+        if (E == nullptr) return TCompile_Result::Never;
+        L.Form = TForm::Block_If;
+        L.Line = E->Else_Line != 0 ? E->Else_Line : E->End_If_Line;
+        L.Value = Compile_Expression(F, Extract_Right_From(Written, 4), 'L');
+        return L.Value ? TCompile_Result::Compiled : TCompile_Result::Not_Yet;
+    }
+    if (K->Handler == Execute_If) {
+        size_t T = M.Then_Position;
+        L.Form = TForm::One_Line_If;
+        L.Body_Text = Extract_Right_From(Written, T + 6);
+        L.Value = Compile_Expression(F, Written.substr(3, T - 3), 'L');
+        return L.Value ? TCompile_Result::Compiled : TCompile_Result::Not_Yet;
+    }
+    if (K->Handler == Execute_Else) {
+        const TIf_Entry* E = Entry_For(F.Blocks.Ifs, &TIf_Entry::Else_Line, Here);
+        if (E == nullptr) return TCompile_Result::Never;
+        L.Form = TForm::Jump;
+        L.Line = E->End_If_Line;
+        return TCompile_Result::Compiled;
+    }
+    if (K->Handler == Execute_While) {
+        const TWhile_Entry* E = Entry_For(F.Blocks.Whiles, &TWhile_Entry::While_Line, Here);
+        if (E == nullptr) return TCompile_Result::Never;
+        L.Form = TForm::While;
+        L.Line = E->End_While_Line;
+        L.Value = Compile_Expression(F, Extract_Right_From(Written, 7), 'L');
+        return L.Value ? TCompile_Result::Compiled : TCompile_Result::Not_Yet;
+    }
+    if (K->Handler == Execute_End_While) {
+        const TWhile_Entry* E = Entry_For(F.Blocks.Whiles, &TWhile_Entry::End_While_Line, Here);
+        if (E == nullptr) return TCompile_Result::Never;
+        L.Form = TForm::Jump;
+        L.Line = E->Loop_Back_Line - 1;
+        return TCompile_Result::Compiled;
+    }
+    if (K->Handler == Execute_Goto || K->Handler == Execute_Gosub) {
+        // The label as the statements find it: the upper-cased line after the keyword's
+        // blank, not trimmed.
+        size_t Start = K->Handler == Execute_Goto ? 6 : 7;
+        std::string Name = M.Upper.size() >= Start ? M.Upper.substr(Start - 1) : std::string();
+        if (!Is_Label(F, Name, L.Line)) return TCompile_Result::Never;
+        L.Form = K->Handler == Execute_Goto ? TForm::Jump : TForm::Gosub;
+        return TCompile_Result::Compiled;
+    }
+    if (K->Handler == Execute_Return) {
+        L.Form = TForm::Return;
+        return TCompile_Result::Compiled;
+    }
+    return TCompile_Result::Never;
+}
+
+bool Store(TForm1& F, TCompiled_Line& L, size_t Offset)
+{
+    Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(L.Variable.Index)];
+    bool Array = L.Variable.Kind >= Kind_Int_Array1;
+    switch (Element_Type_Of_Kind(L.Variable.Kind)) {
+    case 0: {
+        double X;
+        if (!Run_Compiled(F, *L.Value, X)) return false;
+        int32_t N = Round_To_Int32(X);
+        if (Array) V.Int_Elements[Offset] = N;
+        else V.Integer_Value = N;
+        return true;
+    }
+    case 1: {
+        std::string S;
+        if (!Run_Compiled(F, *L.Value, S)) return false;
+        if (Array) V.Str_Elements[Offset] = std::move(S);
+        else V.String_Value = std::move(S);
+        return true;
+    }
+    default: {
+        double X;
+        if (!Run_Compiled(F, *L.Value, X)) return false;
+        if (Array) V.Real_Elements[Offset] = X;
+        else V.Real_Value = X;
+        return true;
+    }
+    }
+}
+
+bool Run_Assign_Element(TForm1& F, TCompiled_Line& L)
+{
+    if (!L.Variable.Find(F)) return false;
+    int32_t Indexes[3] = {0, 0, 0};
+    for (int D = 0; D < L.Count; ++D) {
+        double X;
+        if (!Run_Compiled(F, *L.Indexes[D], X)) return false;
+        Indexes[D] = Round_To_Int32(X);
+    }
+    if (!Check_Index(F, L.Variable.Index, L.Count, Indexes[0], Indexes[1], Indexes[2])) return false;
+    const Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(L.Variable.Index)];
+    return Store(F, L, Element_Offset(V, Indexes[0], Indexes[1], Indexes[2]));
+}
+
+bool Run_Next(TForm1& F, TCompiled_Line& L)
+{
+    // Either kind of loop variable: the FOR table says which it was started with.
+    Tableau_Boucles_For& Loop = F.Blocks.Fors[L.Loop];
+    if (Loop.Variable != L.Variable.Name) return false;
+    L.Variable.Kind = Loop.Variable_Type;
+    if (!L.Variable.Find(F)) {
+        L.Variable.Epoch = ~uint64_t(0);  // the kind may differ next time
+        return false;
+    }
+    Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(L.Variable.Index)];
+    double Value;
+    if (V.Kind == Kind_Integer) {
+        int64_t Sum = static_cast<int64_t>(V.Integer_Value) + Round_To_Int32(Loop.Step);
+        V.Integer_Value = static_cast<int32_t>(static_cast<uint32_t>(Sum));
+        Value = V.Integer_Value;
+    } else {
+        V.Real_Value += Loop.Step;
+        Value = V.Real_Value;
+    }
+    bool Ends = Loop.Step > 0 ? Value > Loop.End_Value : Value < Loop.End_Value;
+    if (!Ends) F.Current_Line = Loop.For_Line;
+    return true;
+}
+
+bool Run_Gosub(TForm1& F, const TCompiled_Line& L)
+{
+    TEvent_State& E = F.Events;
+    if (E.Gosub_Depth >= 999) return false;  // the statement reports the nesting
+    ++E.Gosub_Depth;
+    if (E.Gosub_Stack.size() <= static_cast<size_t>(E.Gosub_Depth))
+        E.Gosub_Stack.resize(static_cast<size_t>(E.Gosub_Depth) + 2);
+    E.Gosub_Stack[static_cast<size_t>(E.Gosub_Depth)] = F.Current_Line;
+    F.Current_Line = L.Line;
+    return true;
+}
+
+bool Run_Return(TForm1& F)
+{
+    TEvent_State& E = F.Events;
+    if (E.Gosub_Depth == 0) return false;  // an event handler's end, or an error
+    F.Current_Line = E.Gosub_Stack[static_cast<size_t>(E.Gosub_Depth)];
+    --E.Gosub_Depth;
+    return true;
+}
+
+bool Run(TForm1& F, TCompiled_Line& L);
+
+bool Run_One_Line_If(TForm1& F, TCompiled_Line& L)
+{
+    bool Condition;
+    if (!Run_Compiled(F, *L.Value, Condition)) return false;
+    if (!Condition) return true;
+    if (L.Body == nullptr) {
+        // The statement after THEN is compiled once it has run the ordinary way, which
+        // recorded its plans; until then the whole line runs that way.
+        if (L.Body_Tries >= 3) return false;
+        auto Body = std::make_shared<TCompiled_Line>();
+        std::string Upper = Upper_Case(L.Body_Text);
+        int32_t Code;
+        if (Recognise_Keyword(Upper, Code) != nullptr || Upper.find('=') == std::string::npos) {
+            L.Body_Tries = 3;
+            return false;
+        }
+        TCompile_Result R = Compile_Assignment(F, Upper, L.Body_Text, *Body);
+        if (R != TCompile_Result::Compiled) {
+            L.Body_Tries = R == TCompile_Result::Never ? 3 : L.Body_Tries + 1;
+            return false;
+        }
+        L.Body = std::move(Body);
+    }
+    return Run(F, *L.Body);
+}
+
+bool Run(TForm1& F, TCompiled_Line& L)
+{
+    switch (L.Form) {
+    case TForm::Nothing: return true;
+    case TForm::Assign: return L.Variable.Find(F) && Store(F, L, 0);
+    case TForm::Assign_Element: return Run_Assign_Element(F, L);
+    case TForm::Next: return Run_Next(F, L);
+    case TForm::Block_If: {
+        bool Condition;
+        if (!Run_Compiled(F, *L.Value, Condition)) return false;
+        if (!Condition) F.Current_Line = L.Line;
+        return true;
+    }
+    case TForm::One_Line_If: return Run_One_Line_If(F, L);
+    case TForm::Jump: F.Current_Line = L.Line; return true;
+    case TForm::While: {
+        Let_Messages_Through(F);
+        bool Condition;
+        if (!Run_Compiled(F, *L.Value, Condition)) return false;
+        if (!Condition) F.Current_Line = L.Line;
+        return true;
+    }
+    case TForm::Gosub: return Run_Gosub(F, L);
+    case TForm::Return: return Run_Return(F);
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Run_Compiled_Line(TForm1& F)
+{
+    size_t Line = static_cast<size_t>(F.Current_Line);
+    if (F.Current_Line < 0 || Line >= F.Line_Memo.size() || F.Line_Memo.size() != F.Program_Lines.size())
+        return false;
+    TLine_Memo& M = F.Line_Memo[Line];
+    // The first run of a line goes the ordinary way: it records the plans compiled here.
+    if (!M.Valid) return false;
+    if (M.Compiled == nullptr) {
+        if (M.Compile_Tries >= 3) return false;
+        auto L = std::make_shared<TCompiled_Line>();
+        TCompile_Result R = Compile_Line(F, Line, M, *L);
+        if (R != TCompile_Result::Compiled) {
+            M.Compile_Tries = R == TCompile_Result::Never ? 3 : M.Compile_Tries + 1;
+            return false;
+        }
+        M.Compiled = std::move(L);
+    }
+    TCompiled_Line& L = *M.Compiled;
+    if (Run(F, L)) {
+        L.Fallbacks = 0;
+        return true;
+    }
+    // A line that keeps handing over (its variables changed kind for good) is compiled
+    // again from the plans its ordinary runs record.
+    if (++L.Fallbacks >= 16) {
+        M.Compiled.reset();
+        ++M.Compile_Tries;
+    }
+    return false;
+}
+
+void Let_Messages_Through(TForm1& F)
+{
+    // A tight loop would spend more on the message queue than on itself: the messages go
+    // through at most once per tick of the coarse clock (a few milliseconds), soon enough
+    // for any event, click or repaint.
+    timespec Now{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &Now);
+    int64_t Tick = static_cast<int64_t>(Now.tv_sec) * 1000000000 + Now.tv_nsec;
+    if (Tick == F.Messages_Tick) return;
+    F.Messages_Tick = Tick;
+    F.Platform->Process_Messages();
+}

@@ -1,0 +1,625 @@
+// Expressions compiled from the plans the fast path records. A plan lists, for one text and
+// one set of variable kinds, every rewrite the passes made; played out on symbols instead of
+// tokens it becomes a short list of operations on registers. Running that list gives what
+// the passes give (every result goes through Canonical_Number, as a pass result does) but
+// skips tokens, searches and texts.
+//
+// Only operations without effects are compiled: loads, arithmetic, elements, parentheses,
+// concatenation, comparisons, connectives and functions whose result depends on their
+// arguments alone. So whenever a value would lead anywhere else (a non-finite result, an
+// index out of range, a failing function, a conversion failure), the run simply stops and
+// the caller evaluates the text with the engine, which then does exactly what it always
+// does: nothing has happened yet that it could do differently.
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "expressions/expressions.h"
+#include "expressions/fast_engine.h"
+#include "host/form1.h"
+#include "values/values.h"
+
+namespace {
+
+enum class TCode : uint8_t {
+    Load_Integer, Load_Real, Load_String,  // a variable's value into a register
+    Divide, Multiply, Add, Subtract,
+    Element,                               // an array element
+    Concatenate,
+    Int, Abs, Len, Left, Right, Mid,       // the hottest functions, done in place
+    Call,                                  // any other function without effects
+    Compare_Numbers, Compare_Texts, And, Or, Not,
+};
+
+enum class TCompare : uint8_t { Equal, Less, Greater, Less_Equal, Greater_Equal, Different };
+
+struct TInstruction {
+    TCode Code;
+    uint8_t Detail = 0;  // comparison, element dimensions, argument count of a call
+    uint16_t Target = 0;
+    uint16_t Args[3] = {0, 0, 0};  // registers; loads and elements: Name first
+    uint16_t Name = 0;
+    const TFunction_Entry* Function = nullptr;
+    uint32_t First_Call_Arg = 0;   // Call: its registers in Call_Args
+};
+
+// What is known of a register when the plan is played out.
+struct TRegister_Info {
+    char Letter = 'N';
+    bool Carries_Text = false;  // a literal or a function result: its text is what a
+                                // function argument or an index reads, not the number
+    bool Literal = false;
+    bool Strict_Ok = false;     // literal: its text reads as a strict integer...
+    int32_t Strict = 0;         // ...giving this
+};
+
+struct TRegister {
+    long double Number = 0;  // numbers; 0 or 1 for truth values
+    std::string Text;        // texts, and the text a number carries
+};
+
+struct TName {
+    std::string Upper;
+    int32_t Kind = 0;   // the kind the plan was built for (0: no such variable)
+    int32_t Index = 0;  // where it was found at Epoch
+};
+
+// Functions whose result depends on their arguments (and the angle unit or separator) alone.
+bool Without_Effects(const std::string& Name)
+{
+    static const std::unordered_set<std::string> Names = {
+        "ABS", "ACOS", "ASIN", "ATN", "COS", "SIN", "TAN", "HCOS", "HSIN", "HTAN", "EXP", "LOG",
+        "LOG10", "LOG2", "SQR", "INT", "FRAC", "SGN", "EVEN", "ODD", "DEGREE_TO_RADIAN",
+        "RADIAN_TO_DEGREE", "WRAP_VALUE", "MAX", "MIN", "MOD", "POWER", "BIN_AND", "BIN_OR",
+        "BIN_XOR", "CURVE_VALUE", "CURVE_ANGLE", "INSTR", "INSTR_LAST", "INSTR_RIGHT",
+        "INSTR_POS", "LEN", "ASC", "VAL", "NUMERIC", "HEX", "LEFT$", "RIGHT$", "RIGHT_POS$",
+        "MID$", "INSERT$", "STRING$", "UPPER$", "LOWER$", "TRIM$", "LTRIM$", "RTRIM$",
+        "REVERSE$", "STR$", "CHR$", "HEX$", "FILE_EXTRACT_DISK$", "FILE_EXTRACT_PATH$",
+        "FILE_EXTRACT_NAME$", "FILE_EXTRACT_EXTENSION$"};
+    return Names.count(Name) != 0;
+}
+
+bool Comparison_Of(const std::string& Op, TCompare& C)
+{
+    if (Op == "=") C = TCompare::Equal;
+    else if (Op == "<") C = TCompare::Less;
+    else if (Op == ">") C = TCompare::Greater;
+    else if (Op == "<=" || Op == "=<") C = TCompare::Less_Equal;
+    else if (Op == ">=" || Op == "=>") C = TCompare::Greater_Equal;
+    else if (Op == "<>" || Op == "><") C = TCompare::Different;
+    else return false;
+    return true;
+}
+
+}  // namespace
+
+struct TCompiled_Expression {
+    char Entry = 'N';
+    char Separator = '.';
+    std::vector<TName> Names;
+    uint64_t Epoch = 0;
+    bool Resolved = false;
+    std::vector<TRegister> Registers;
+    std::vector<TRegister_Info> Info;
+    std::vector<TInstruction> Code;
+    std::vector<uint16_t> Call_Args;
+    std::vector<std::string> Call_Texts;  // reused argument texts of calls
+    uint16_t Result = 0;
+};
+
+namespace {
+
+// --- Building ---
+
+// A symbol of the played-out plan: a register, or a token left as it was.
+struct TSymbol {
+    int Register = -1;
+    size_t Token = 0;
+};
+
+struct TBuilder {
+    TCompiled_Expression& E;
+    const TTokens& T;
+    std::vector<TSymbol> Symbols;
+    std::string Letters;
+
+    uint16_t New_Register(char Letter)
+    {
+        E.Registers.emplace_back();
+        TRegister_Info I;
+        I.Letter = Letter;
+        E.Info.push_back(I);
+        return static_cast<uint16_t>(E.Registers.size() - 1);
+    }
+
+    // The register at symbol P, which must hold a Letter.
+    bool Operand(size_t P, char Letter, uint16_t& Register) const
+    {
+        if (P >= Symbols.size() || Letters[P] != Letter || Symbols[P].Register < 0) return false;
+        Register = static_cast<uint16_t>(Symbols[P].Register);
+        return true;
+    }
+
+    bool Matches(size_t P, const std::string& Pattern) const { return Letters.compare(P, Pattern.size(), Pattern) == 0; }
+
+    void Replace(size_t P, size_t Count, TSymbol Result, char Letter)
+    {
+        Symbols.erase(Symbols.begin() + static_cast<std::ptrdiff_t>(P) + 1,
+                      Symbols.begin() + static_cast<std::ptrdiff_t>(P + Count));
+        Symbols[P] = Result;
+        Letters.replace(P, Count, 1, Letter);
+    }
+
+    uint16_t Emit(TInstruction I, char Letter)
+    {
+        I.Target = New_Register(Letter);
+        E.Code.push_back(I);
+        return I.Target;
+    }
+
+    std::string Name_At(size_t P) const { return Upper_Of(T.Slots[Symbols[P].Token]); }
+
+    bool Arithmetic(int Pass, size_t P, bool Inverted);
+    bool Function(int Pass, size_t P);
+    bool Element(int Count, size_t P);
+    bool Logic(int Pass, size_t P);
+};
+
+bool TBuilder::Arithmetic(int Pass, size_t P, bool Inverted)
+{
+    if (Pass <= 3) {
+        static const char Ops[] = {'/', '*', '+', '-'};
+        uint16_t A, B;
+        if (!Operand(P, 'N', A) || !Operand(P + 2, 'N', B) || Letters[P + 1] != Ops[Pass]) return false;
+        TInstruction I;
+        if (Pass == 0) I.Code = TCode::Divide;
+        else if (Pass == 1) I.Code = TCode::Multiply;
+        else I.Code = ((Pass == 2) != Inverted) ? TCode::Add : TCode::Subtract;
+        I.Args[0] = A;
+        I.Args[1] = B;
+        Replace(P, 3, TSymbol{Emit(I, 'N'), 0}, 'N');
+        return true;
+    }
+    if (Pass < Element_Pass()) return Function(Pass, P);
+    if (Pass < Parentheses_Pass()) return Element(Pass - Element_Pass() + 1, P);
+    if (Pass == Parentheses_Pass()) {
+        if (!Matches(P, "(N)")) return false;
+        Replace(P, 3, Symbols[P + 1], 'N');
+        return true;
+    }
+    uint16_t A, B;
+    if (!Operand(P, 'T', A) || !Operand(P + 2, 'T', B) || Letters[P + 1] != '+') return false;
+    TInstruction I;
+    I.Code = TCode::Concatenate;
+    I.Args[0] = A;
+    I.Args[1] = B;
+    Replace(P, 3, TSymbol{Emit(I, 'T'), 0}, 'T');
+    return true;
+}
+
+bool TBuilder::Function(int Pass, size_t P)
+{
+    const TFunction_Pass_Info& Info = Function_Pass_List()[static_cast<size_t>(Pass - First_Function_Pass)];
+    if (!Matches(P, Info.Pattern)) return false;
+    std::string Name = Name_At(P);
+    const TFunction_Entry* Entry = Find_Function(Info.Family, Name, Info.Arguments);
+    if (Entry == nullptr || Entry->Result != Info.Result || !Without_Effects(Name)) return false;
+    TInstruction I;
+    size_t Count = Info.Arguments.size();
+    std::vector<uint16_t> Args(Count);
+    for (size_t K = 0; K < Count; ++K)
+        if (!Operand(P + 2 + 2 * K, Info.Arguments[K], Args[K])) return false;
+    const std::string& A = Info.Arguments;
+    if (Name == "INT" && A == "N") I.Code = TCode::Int;
+    else if (Name == "ABS" && A == "N") I.Code = TCode::Abs;
+    else if (Name == "LEN" && A == "T") I.Code = TCode::Len;
+    else if (Name == "LEFT$" && A == "TN") I.Code = TCode::Left;
+    else if (Name == "RIGHT$" && A == "TN") I.Code = TCode::Right;
+    else if (Name == "MID$" && A == "TNN") I.Code = TCode::Mid;
+    else I.Code = TCode::Call;
+    // A literal count or position that is no strict integer fails the function: such a plan
+    // was never recorded clean, but nothing is compiled that could not run.
+    if (I.Code == TCode::Left || I.Code == TCode::Right || I.Code == TCode::Mid)
+        for (size_t K = 1; K < Count; ++K)
+            if (E.Info[Args[K]].Literal && !E.Info[Args[K]].Strict_Ok) return false;
+    if (I.Code == TCode::Call) {
+        I.Function = Entry;
+        I.Detail = static_cast<uint8_t>(Count);
+        I.First_Call_Arg = static_cast<uint32_t>(E.Call_Args.size());
+        E.Call_Args.insert(E.Call_Args.end(), Args.begin(), Args.end());
+    } else {
+        for (size_t K = 0; K < Count; ++K) I.Args[K] = Args[K];
+    }
+    uint16_t Target = Emit(I, Info.Result);
+    // Results of the general call keep their text; the ones done in place are written by
+    // the number format or as plain integers, which their value reproduces.
+    if (I.Code == TCode::Call && Info.Result == 'N') E.Info[Target].Carries_Text = true;
+    Replace(P, Info.Pattern.size(), TSymbol{Target, 0}, Info.Result);
+    return true;
+}
+
+bool TBuilder::Element(int Count, size_t P)
+{
+    static const char* const Patterns[] = {"V(N)", "V(N,N)", "V(N,N,N)"};
+    if (!Matches(P, Patterns[Count - 1]) || Symbols[P].Register >= 0) return false;
+    // The name: its position among the names of the text gives its guarded entry.
+    const std::string Name = Name_At(P);
+    size_t Which = E.Names.size();
+    for (size_t K = 0; K < E.Names.size(); ++K)
+        if (E.Names[K].Upper == Name) Which = K;
+    if (Which == E.Names.size() || Dimensions_Of_Kind(E.Names[Which].Kind) != Count) return false;
+    TInstruction I;
+    I.Code = TCode::Element;
+    I.Detail = static_cast<uint8_t>(Count);
+    I.Name = static_cast<uint16_t>(Which);
+    for (int D = 0; D < Count; ++D) {
+        if (!Operand(P + 2 + 2 * static_cast<size_t>(D), 'N', I.Args[D])) return false;
+        if (E.Info[I.Args[D]].Literal && !E.Info[I.Args[D]].Strict_Ok) return false;
+    }
+    char Letter = Element_Type_Of_Kind(E.Names[Which].Kind) == 1 ? 'T' : 'N';
+    Replace(P, 2 + 2 * static_cast<size_t>(Count), TSymbol{Emit(I, Letter), 0}, Letter);
+    return true;
+}
+
+bool TBuilder::Logic(int Pass, size_t P)
+{
+    TInstruction I;
+    uint16_t A, B;
+    switch (Pass) {
+    case 0:
+    case 1: {
+        char L = Pass == 0 ? 'N' : 'T';
+        if (!Operand(P, L, A) || !Operand(P + 2, L, B) || Letters[P + 1] != 'C') return false;
+        TCompare C;
+        if (!Comparison_Of(T.Slots[Symbols[P + 1].Token].Text, C)) return false;
+        // Texts have no order: only equality compares them.
+        if (Pass == 1 && C != TCompare::Equal && C != TCompare::Different) return false;
+        I.Code = Pass == 0 ? TCode::Compare_Numbers : TCode::Compare_Texts;
+        I.Detail = static_cast<uint8_t>(C);
+        break;
+    }
+    case 2:
+    case 3:
+        if (!Operand(P, 'L', A) || !Operand(P + 2, 'L', B) || !Matches(P, "LVL")) return false;
+        if (Name_At(P + 1) != (Pass == 2 ? "AND" : "OR")) return false;
+        I.Code = Pass == 2 ? TCode::And : TCode::Or;
+        break;
+    case 4:
+        if (!Matches(P, "V(L)") || Name_At(P) != "NOT" || !Operand(P + 2, 'L', A)) return false;
+        I.Code = TCode::Not;
+        I.Args[0] = A;
+        Replace(P, 4, TSymbol{Emit(I, 'L'), 0}, 'L');
+        return true;
+    default:
+        if (!Matches(P, "(L)")) return false;
+        Replace(P, 3, Symbols[P + 1], 'L');
+        return true;
+    }
+    I.Args[0] = A;
+    I.Args[1] = B;
+    Replace(P, 3, TSymbol{Emit(I, 'L'), 0}, 'L');
+    return true;
+}
+
+// The initial symbols: literals become constant registers, variables loads (in token order,
+// as the tokenizer substitutes them), everything else stays a token.
+bool Load_Symbols(TForm1& F, TBuilder& B, const TScan& S)
+{
+    TCompiled_Expression& E = B.E;
+    const TTokens& T = B.T;
+    B.Letters = T.Letters;
+    for (size_t I = 0; I < T.Slots.size(); ++I) {
+        TSymbol Symbol{-1, I};
+        const TSlot& Slot = T.Slots[I];
+        char Letter = T.Letters[I];
+        if (S.Letters[I] == 'V') {
+            TName N;
+            N.Upper = S.Upper_Names[I];
+            N.Index = Find_Variable_Upper(F, N.Upper);
+            N.Kind = N.Index == 0 ? Kind_None : F.Variables.Entries[static_cast<size_t>(N.Index)].Kind;
+            E.Names.push_back(N);
+            if (Letter == 'N' || Letter == 'T') {
+                TInstruction Load;
+                Load.Code = N.Kind == Kind_Integer ? TCode::Load_Integer
+                          : N.Kind == Kind_Real    ? TCode::Load_Real
+                                                   : TCode::Load_String;
+                if ((Letter == 'T') != (N.Kind == Kind_String)) return false;
+                Load.Name = static_cast<uint16_t>(E.Names.size() - 1);
+                Symbol.Register = B.Emit(Load, Letter);
+            }
+        } else if (Letter == 'N') {
+            if (!Slot.Has_Value) return false;  // unreadable: reading it throws
+            uint16_t R = B.New_Register('N');
+            E.Registers[R].Number = Slot.Value;
+            E.Registers[R].Text = Slot.Text;
+            TRegister_Info& Info = E.Info[R];
+            Info.Carries_Text = Info.Literal = true;
+            try {
+                Info.Strict = Read_Strict_Integer(Slot.Text);
+                Info.Strict_Ok = true;
+            } catch (const EConversion_Error&) {
+                Info.Strict_Ok = false;
+            }
+            Symbol.Register = R;
+        } else if (Letter == 'T') {
+            uint16_t R = B.New_Register('T');
+            E.Registers[R].Text = Slot.Text;
+            E.Info[R].Literal = true;
+            Symbol.Register = R;
+        }
+        B.Symbols.push_back(Symbol);
+    }
+    return true;
+}
+
+bool Play_Out(TBuilder& B, const std::vector<TOp>& Plan)
+{
+    for (const TOp& Op : Plan) {
+        if (Op.Declined || Op.Position >= B.Symbols.size()) return false;
+        bool Done = Op.Logic ? B.Logic(Op.Pass, Op.Position) : B.Arithmetic(Op.Pass, Op.Position, Op.Extra);
+        if (!Done) return false;
+    }
+    return true;
+}
+
+// --- Running ---
+
+bool Resolve(TForm1& F, TCompiled_Expression& E)
+{
+    if (E.Resolved && E.Epoch == F.Variables.Epoch) return true;
+    for (TName& N : E.Names) {
+        int32_t Index = Find_Variable_Upper(F, N.Upper);
+        int32_t Kind = Index == 0 ? Kind_None : F.Variables.Entries[static_cast<size_t>(Index)].Kind;
+        if (Kind != N.Kind) return false;
+        N.Index = Index;
+    }
+    E.Epoch = F.Variables.Epoch;
+    E.Resolved = true;
+    return true;
+}
+
+// A pass result as the engine keeps it; false when it would be a text (INF, NAN).
+bool Put(TRegister& R, long double X)
+{
+    if (!std::isfinite(X)) return false;
+    R.Number = Canonical_Number(X);
+    return true;
+}
+
+// The strict integer an index or a count reads from a register.
+bool Strict_Of(const TCompiled_Expression& E, uint16_t Register, int32_t& Value)
+{
+    const TRegister_Info& Info = E.Info[Register];
+    const TRegister& R = E.Registers[Register];
+    if (Info.Literal) {
+        Value = Info.Strict;
+        return Info.Strict_Ok;
+    }
+    if (Info.Carries_Text) {
+        try {
+            Value = Read_Strict_Integer(R.Text);
+        } catch (const EConversion_Error&) {
+            return false;
+        }
+        return true;
+    }
+    // A computed number is written as a plain integer exactly when it is whole and below
+    // 1E15; the strict reader then takes it when it fits 32 bits.
+    if (R.Number != std::floor(R.Number) || std::fabs(R.Number) > 2147483647.0L) return false;
+    Value = static_cast<int32_t>(R.Number);
+    return true;
+}
+
+bool Compare(TCompare C, double A, double B)
+{
+    switch (C) {
+    case TCompare::Equal: return A == B;
+    case TCompare::Less: return A < B;
+    case TCompare::Greater: return A > B;
+    case TCompare::Less_Equal: return A <= B;
+    case TCompare::Greater_Equal: return A >= B;
+    default: return A != B;
+    }
+}
+
+bool Element(TForm1& F, TCompiled_Expression& E, const TInstruction& I)
+{
+    int32_t Indexes[3] = {0, 0, 0};
+    for (int D = 0; D < I.Detail; ++D)
+        if (!Strict_Of(E, I.Args[D], Indexes[D])) return false;
+    int32_t Index = E.Names[I.Name].Index;
+    if (!Check_Index(F, Index, I.Detail, Indexes[0], Indexes[1], Indexes[2])) return false;
+    const Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(Index)];
+    size_t Offset = Element_Offset(V, Indexes[0], Indexes[1], Indexes[2]);
+    TRegister& R = E.Registers[I.Target];
+    switch (Element_Type_Of_Kind(V.Kind)) {
+    case 0: R.Number = V.Int_Elements[Offset]; return true;
+    case 1: R.Text = V.Str_Elements[Offset]; return true;
+    default: return Put(R, V.Real_Elements[Offset]);
+    }
+}
+
+bool Call(TForm1& F, TCompiled_Expression& E, const TInstruction& I)
+{
+    std::vector<std::string>& Texts = E.Call_Texts;
+    Texts.resize(I.Detail);
+    for (size_t K = 0; K < I.Detail; ++K) {
+        uint16_t A = E.Call_Args[I.First_Call_Arg + K];
+        const TRegister_Info& Info = E.Info[A];
+        if (Info.Letter == 'T' || Info.Carries_Text) Texts[K] = E.Registers[A].Text;
+        else Texts[K] = Format_Number(F, E.Registers[A].Number);
+    }
+    TRegister& R = E.Registers[I.Target];
+    std::string Value;
+    try {
+        if (!I.Function->Handler(F, Texts, Value)) return false;
+    } catch (...) {
+        return false;  // the engine meets the same exception and reports it
+    }
+    if (E.Info[I.Target].Letter == 'N') {
+        long double X;
+        if (!Try_Read_Number(F, Value, X)) return false;
+        R.Number = X;
+    }
+    R.Text = std::move(Value);
+    return true;
+}
+
+bool Execute(TForm1& F, TCompiled_Expression& E)
+{
+    if (F.Decimal_Separator != E.Separator || !Resolve(F, E)) return false;
+    std::vector<TRegister>& R = E.Registers;
+    const std::vector<Tableau_Variables>& V = F.Variables.Entries;
+    for (const TInstruction& I : E.Code) {
+        TRegister& Out = R[I.Target];
+        switch (I.Code) {
+        case TCode::Load_Integer:
+            Out.Number = V[static_cast<size_t>(E.Names[I.Name].Index)].Integer_Value;
+            break;
+        case TCode::Load_Real:
+            if (!Put(Out, V[static_cast<size_t>(E.Names[I.Name].Index)].Real_Value)) return false;
+            break;
+        case TCode::Load_String: {
+            // Quotes around a substituted text go, as they do from a literal.
+            const std::string& S = V[static_cast<size_t>(E.Names[I.Name].Index)].String_Value;
+            if (S.size() >= 2 && S.front() == '"' && S.back() == '"') Out.Text.assign(S, 1, S.size() - 2);
+            else Out.Text = S;
+            break;
+        }
+        case TCode::Divide:
+            if (!Put(Out, R[I.Args[0]].Number / R[I.Args[1]].Number)) return false;
+            break;
+        case TCode::Multiply:
+            if (!Put(Out, R[I.Args[0]].Number * R[I.Args[1]].Number)) return false;
+            break;
+        case TCode::Add:
+            if (!Put(Out, R[I.Args[0]].Number + R[I.Args[1]].Number)) return false;
+            break;
+        case TCode::Subtract:
+            if (!Put(Out, R[I.Args[0]].Number - R[I.Args[1]].Number)) return false;
+            break;
+        case TCode::Element:
+            if (!Element(F, E, I)) return false;
+            break;
+        case TCode::Concatenate:
+            Out.Text.assign(R[I.Args[0]].Text);
+            Out.Text.append(R[I.Args[1]].Text);
+            break;
+        case TCode::Int:
+        case TCode::Abs: {
+            // The function reads its argument in double precision and writes the number
+            // format, which reads back as the canonical number.
+            double X = static_cast<double>(R[I.Args[0]].Number);
+            if (!Put(Out, I.Code == TCode::Int ? std::floor(X) : std::fabs(X))) return false;
+            break;
+        }
+        case TCode::Len:
+            Out.Number = static_cast<long double>(R[I.Args[0]].Text.size());
+            break;
+        case TCode::Left:
+        case TCode::Right: {
+            int32_t N;
+            if (!Strict_Of(E, I.Args[1], N) || N < 0) return false;
+            const std::string& S = R[I.Args[0]].Text;
+            size_t Count = std::min(static_cast<size_t>(N), S.size());
+            if (I.Code == TCode::Left) Out.Text.assign(S, 0, Count);
+            else Out.Text.assign(S, S.size() - Count, Count);
+            break;
+        }
+        case TCode::Mid: {
+            int32_t P, N;
+            if (!Strict_Of(E, I.Args[1], P) || !Strict_Of(E, I.Args[2], N) || P <= 0 || N < 0) return false;
+            const std::string& S = R[I.Args[0]].Text;
+            size_t Start = static_cast<size_t>(P) - 1;
+            if (Start >= S.size()) Out.Text.clear();
+            else Out.Text.assign(S, Start, static_cast<size_t>(N));
+            break;
+        }
+        case TCode::Call:
+            if (!Call(F, E, I)) return false;
+            break;
+        case TCode::Compare_Numbers:
+            Out.Number = Compare(static_cast<TCompare>(I.Detail), static_cast<double>(R[I.Args[0]].Number),
+                                 static_cast<double>(R[I.Args[1]].Number));
+            break;
+        case TCode::Compare_Texts: {
+            bool Same = R[I.Args[0]].Text == R[I.Args[1]].Text;
+            Out.Number = static_cast<TCompare>(I.Detail) == TCompare::Equal ? Same : !Same;
+            break;
+        }
+        case TCode::And: Out.Number = R[I.Args[0]].Number != 0 && R[I.Args[1]].Number != 0; break;
+        case TCode::Or: Out.Number = R[I.Args[0]].Number != 0 || R[I.Args[1]].Number != 0; break;
+        case TCode::Not: Out.Number = R[I.Args[0]].Number == 0; break;
+        }
+    }
+    // What a replay that went as recorded leaves.
+    F.Expression_Error = false;
+    F.Pass_Changed = false;
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<TCompiled_Expression> Compile_Expression(TForm1& F, const std::string& Text, char Entry)
+{
+    // The same text the entry point scans.
+    const std::string Source = Entry == 'N' ? Trim(Text) : Text;
+    std::unique_ptr<TScan> Own;
+    TScan& S = Fast_Scan(F, Source, Own);
+    if (Own != nullptr || !S.Ok) return nullptr;
+    for (size_t I = 0; I < S.Tokens.size(); ++I) {
+        // System variables are computed when read, ADR writes an address: left to the engine.
+        if (S.Letters[I] == 'V' && Is_System_Variable_Name(S.Upper_Names[I])) return nullptr;
+        if (S.Letters[I] == 'F' && S.Upper_Names[I] == "ADR") return nullptr;
+    }
+    TTokens T;
+    TScan* Scanned = nullptr;
+    bool Saved_Error = F.Expression_Error;
+    bool Ok = Fast_Tokenize(F, Source, T, Scanned, Entry == 'S' ? 1 : 2);
+    F.Expression_Error = Saved_Error;
+    if (!Ok || Scanned != &S) return nullptr;
+    const std::string Key = Fast_Guard(F, T, Entry);
+    std::shared_ptr<const std::vector<TOp>> Plan;
+    for (const auto& Known : S.Plans)
+        if (Known.first == Key) Plan = Known.second;
+    if (Plan == nullptr) return nullptr;
+
+    auto E = std::make_shared<TCompiled_Expression>();
+    E->Entry = Entry;
+    E->Separator = F.Decimal_Separator;
+    TBuilder B{*E, T, {}, {}};
+    if (!Load_Symbols(F, B, S) || !Play_Out(B, *Plan)) return nullptr;
+    const char Wanted = Entry == 'N' ? 'N' : Entry == 'S' ? 'T' : 'L';
+    if (B.Symbols.size() != 1 || B.Letters[0] != Wanted || B.Symbols[0].Register < 0) return nullptr;
+    E->Result = static_cast<uint16_t>(B.Symbols[0].Register);
+    E->Resolved = true;
+    E->Epoch = F.Variables.Epoch;
+    return E;
+}
+
+bool Run_Compiled(TForm1& F, TCompiled_Expression& E, double& Number)
+{
+    if (!Execute(F, E)) return false;
+    Number = static_cast<double>(E.Registers[E.Result].Number);
+    return true;
+}
+
+bool Run_Compiled(TForm1& F, TCompiled_Expression& E, std::string& Text)
+{
+    if (!Execute(F, E)) return false;
+    // The string entry's result rule: quotes around the whole text go.
+    const std::string& R = E.Registers[E.Result].Text;
+    if (R.size() > 2 && R.front() == '"' && R.back() == '"') Text.assign(R, 1, R.size() - 2);
+    else Text = R;
+    return true;
+}
+
+bool Run_Compiled(TForm1& F, TCompiled_Expression& E, bool& Truth)
+{
+    if (!Execute(F, E)) return false;
+    Truth = E.Registers[E.Result].Number != 0;
+    return true;
+}

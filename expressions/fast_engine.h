@@ -1,0 +1,84 @@
+// What the fast evaluation path shares with the compiled expressions built from its plans:
+// token slots, the scan cache with its recorded plans, and the numbering of the passes.
+// Internal to expressions/.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "execute/execute.h"
+#include "expressions/expressions.h"
+
+struct TForm1;
+
+// One token: its text, its number, or both.
+struct TSlot {
+    std::string Text;
+    long double Value = 0;
+    bool Has_Text = false;
+    bool Has_Value = false;
+    const std::string* Upper = nullptr;  // a scanned name in upper case (kept by its scan)
+    bool System_Name = false;            // that name is a system variable's
+};
+
+// The tokens of one evaluation. Local to the call, so an evaluation started by an event
+// while a dialog function waits cannot disturb this one.
+struct TScan;
+
+struct TTokens {
+    std::vector<TSlot> Slots;
+    std::string Letters;
+    std::unique_ptr<TScan> Own_Scan;  // a scan the cache had no room for
+};
+
+struct TOp;
+
+// One distinct expression text, scanned.
+struct TScan {
+    bool Ok = false;
+    std::vector<std::string> Tokens;
+    std::string Letters;
+    std::vector<std::string> Upper_Names;  // parallel to Tokens: names in upper case
+    // The tokens as slots, number literals localised once or twice for either separator
+    // and read when readable: index (separator is ",") * 2 + (localised twice).
+    std::vector<TSlot> Templates[4];
+    bool Template_Built[4] = {false, false, false, false};
+    // Plans by guard key. Shared, so that a replay keeps its plan even when an evaluation
+    // started meanwhile (an event during a dialog function) adds another one.
+    std::vector<std::pair<std::string, std::shared_ptr<const std::vector<TOp>>>> Plans;
+};
+
+// One rewrite of a plan.
+struct TOp {
+    uint32_t Cycle;     // cycles of the loop, counted from 0 (the logic loop goes on counting)
+    uint16_t Pass;      // pass number within its loop's cycle
+    uint16_t Position;  // token position of the rewrite
+    bool Logic;         // a pass of the logic loop
+    bool Extra;         // addition and subtraction: the inverted form after a leading minus
+    bool Declined;      // the pass found its occurrence but left it (it may still have read
+                        // its operands, which can fail with other values)
+};
+
+// Pass numbers of an arithmetic cycle: 0 division, 1 multiplication, 2 addition,
+// 3 subtraction, the function passes, the three element passes, parentheses, concatenation.
+constexpr int First_Function_Pass = 4;
+inline int Element_Pass() { return First_Function_Pass + static_cast<int>(Function_Pass_List().size()); }
+inline int Parentheses_Pass() { return Element_Pass() + 3; }
+inline int Concatenation_Pass() { return Parentheses_Pass() + 1; }
+inline int Arithmetic_Passes() { return Concatenation_Pass() + 1; }
+// Logic cycle: 0 NCN, 1 TCT, 2 AND, 3 OR, 4 NOT, 5 logical parentheses.
+constexpr int Logic_Passes = 6;
+
+// The upper-case form of a name token.
+inline std::string Upper_Of(const TSlot& S) { return S.Upper != nullptr ? *S.Upper : Upper_Case(S.Text); }
+
+// The scan of Text from the cache (or into Own when the cache is full).
+TScan& Fast_Scan(TForm1& F, const std::string& Text, std::unique_ptr<TScan>& Own);
+// The tokenizer's substitutions on slots; false after a bad character. Entry receives the
+// scan, which keeps the plans of the text.
+bool Fast_Tokenize(TForm1& F, const std::string& Text, TTokens& T, TScan*& Entry, int Localizations);
+// The guard key of a plan: entry letter, letters after substitution, kinds of names left.
+std::string Fast_Guard(TForm1& F, const TTokens& T, char Entry);

@@ -1,0 +1,10 @@
+DIM I, X, Y
+X = 5
+FOR I = 1 TO 3
+Y = X + I
+PRINT Y
+IF I = 2
+FREE X
+DIM X(3)
+END_IF
+NEXT I

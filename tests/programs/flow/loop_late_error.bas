@@ -1,0 +1,5 @@
+DIM I, X
+FOR I = 1 TO 5
+X = 10 / (3 - I)
+PRINT X
+NEXT I

@@ -29,6 +29,8 @@ enum class TForm : uint8_t {
     While,
     Gosub,
     Return,
+    Sub_Call,        // NAME(arguments) of a SUB
+    End_Sub,
 };
 
 // A variable looked up once per epoch of the table.
@@ -37,14 +39,16 @@ struct TVariable_Reference {
     int32_t Kind = 0;  // the kind the line was compiled for
     int32_t Index = 0;
     uint64_t Epoch = ~uint64_t(0);
+    uint32_t Scope = 0;
 
     // The entry, when the name still finds one of the compiled kind.
     bool Find(TForm1& F)
     {
-        if (Epoch == F.Variables.Epoch) return Index != 0;
+        if (Epoch == F.Variables.Epoch && Scope == F.Variables.Scope) return Index != 0;
         Index = Find_Variable_Upper(F, Name);
         if (Index != 0 && F.Variables.Entries[static_cast<size_t>(Index)].Kind != Kind) Index = 0;
         Epoch = F.Variables.Epoch;
+        Scope = F.Variables.Scope;
         return Index != 0;
     }
 };
@@ -61,6 +65,9 @@ struct TCompiled_Line {
     size_t Loop = 0;         // NEXT: its entry in the FOR table
     std::string Body_Text;   // one-line IF: the statement after THEN
     std::shared_ptr<TCompiled_Line> Body;
+    size_t Sub = 0;                      // SUB call: its entry, argument texts and forms
+    std::vector<std::string> Arguments;
+    std::vector<std::shared_ptr<TCompiled_Expression>> Argument_Forms;
     int Body_Tries = 0;
     int Fallbacks = 0;       // consecutive hand-overs to the ordinary path
 };
@@ -97,6 +104,7 @@ TCompile_Result Compile_Assignment(TForm1& F, const std::string& Upper, const st
     if (L.Variable.Index == 0) return TCompile_Result::Not_Yet;
     L.Variable.Kind = F.Variables.Entries[static_cast<size_t>(L.Variable.Index)].Kind;
     L.Variable.Epoch = F.Variables.Epoch;
+    L.Variable.Scope = F.Variables.Scope;
     if (L.Form == TForm::Assign && L.Variable.Kind > Kind_Real) return TCompile_Result::Never;
     for (int D = 0; D < L.Count; ++D)
         if (!(L.Indexes[D] = Compile_Expression(F, Parts[D], 'N'))) return TCompile_Result::Not_Yet;
@@ -120,8 +128,14 @@ TCompile_Result Compile_Line(TForm1& F, size_t Line, const TLine_Memo& M, TCompi
     const int32_t Here = static_cast<int32_t>(Line);
     const TKeyword* K = M.Prepared.Keyword;
     if (K == nullptr) {
-        if (M.Upper.find('=') == std::string::npos) return TCompile_Result::Never;
-        return Compile_Assignment(F, M.Upper, Written, L);
+        if (M.Upper.find('=') != std::string::npos) return Compile_Assignment(F, M.Upper, Written, L);
+        if (M.Upper.empty() || M.Upper.back() != ')' || !Sub_Call_Parts(F, Written, L.Sub, L.Arguments))
+            return TCompile_Result::Never;
+        L.Form = TForm::Sub_Call;
+        const TRoutine_Entry& R = F.Blocks.Subs[L.Sub];
+        for (size_t A = 0; A < L.Arguments.size(); ++A)
+            L.Argument_Forms.push_back(Compile_Expression(F, L.Arguments[A], R.Parameter_Types[A] == Kind_String ? 'S' : 'N'));
+        return TCompile_Result::Compiled;
     }
     if (M.Prepared.Parameter_Error) return TCompile_Result::Never;
     if (!M.Prepared.Go_On || K->Handler == nullptr) {
@@ -179,6 +193,10 @@ TCompile_Result Compile_Line(TForm1& F, size_t Line, const TLine_Memo& M, TCompi
         std::string Name = M.Upper.size() >= Start ? M.Upper.substr(Start - 1) : std::string();
         if (!Is_Label(F, Name, L.Line)) return TCompile_Result::Never;
         L.Form = K->Handler == Execute_Goto ? TForm::Jump : TForm::Gosub;
+        return TCompile_Result::Compiled;
+    }
+    if (K->Handler == Execute_End_Sub) {
+        L.Form = TForm::End_Sub;
         return TCompile_Result::Compiled;
     }
     if (K->Handler == Execute_Return) {
@@ -278,6 +296,34 @@ bool Run_Return(TForm1& F)
     return true;
 }
 
+// Arguments are assigned one after the other, each seeing the ones before: one that its
+// compiled form hands back is evaluated by the ordinary path right there, errors included.
+bool Run_Sub_Call(TForm1& F, TCompiled_Line& L)
+{
+    if (!Sub_Call_Allowed(F)) return false;  // the statement reports the nesting
+    const TRoutine_Entry& R = F.Blocks.Subs[L.Sub];
+    for (size_t A = 0; A < L.Arguments.size(); ++A) {
+        TCompiled_Expression* E = L.Argument_Forms[A].get();
+        const int32_t Type = R.Parameter_Types[A];
+        if (E != nullptr && Type == Kind_String) {
+            std::string S;
+            if (Run_Compiled(F, *E, S)) {
+                Store_Argument(F, R.Parameters[A], std::move(S));
+                continue;
+            }
+        } else if (E != nullptr) {
+            double X;
+            if (Run_Compiled(F, *E, X)) {
+                Store_Argument(F, R.Parameters[A], Type, X);
+                continue;
+            }
+        }
+        if (!Assign_Argument(F, R.Parameters[A], Type, L.Arguments[A])) return true;
+    }
+    Enter_Sub(F, L.Sub);
+    return true;
+}
+
 bool Run(TForm1& F, TCompiled_Line& L);
 
 bool Run_One_Line_If(TForm1& F, TCompiled_Line& L)
@@ -330,6 +376,8 @@ bool Run(TForm1& F, TCompiled_Line& L)
     }
     case TForm::Gosub: return Run_Gosub(F, L);
     case TForm::Return: return Run_Return(F);
+    case TForm::Sub_Call: return Run_Sub_Call(F, L);
+    case TForm::End_Sub: Execute_End_Sub(F); return true;
     }
     return false;
 }

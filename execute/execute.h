@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct TForm1;
 
@@ -121,6 +122,15 @@ void Execute_Exit_Repeat(TForm1& F);  // 96
 // --- Subroutines and user functions ----------------------------------------------------
 // The SUB and FNC call forms of a line without keyword; false when the line is no call.
 bool Try_Routine_Call(TForm1& F);     // 29, 52, 156, 218; structure 27
+// The pieces of a SUB call that a compiled line keeps. Sub_Call_Parts: the SUB entry and
+// the argument texts of a line written as a SUB call whose arguments cut cleanly.
+bool Sub_Call_Parts(TForm1& F, const std::string& Written, size_t& Entry, std::vector<std::string>& Arguments);
+bool Sub_Call_Allowed(const TForm1& F);  // below the limit of active calls
+// Evaluates an argument into its parameter; false after error 29 or 52.
+bool Assign_Argument(TForm1& F, const std::string& Parameter, int32_t Type, const std::string& Argument);
+void Store_Argument(TForm1& F, const std::string& Parameter, int32_t Type, double X);
+void Store_Argument(TForm1& F, const std::string& Parameter, std::string S);
+void Enter_Sub(TForm1& F, size_t Entry);
 void Execute_Result(TForm1& F);       // 29, 52
 void Execute_End_Sub(TForm1& F);      // 152 (also EXIT_SUB)
 void Execute_End_Fnc(TForm1& F);      // 217 (also EXIT_FNC)

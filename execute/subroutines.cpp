@@ -21,31 +21,41 @@ size_t Last_Named(const std::vector<TRoutine_Entry>& Table, const std::string& N
     return Found;
 }
 
-int32_t Exact_Variable(TForm1& F, const std::string& Name) { return Find_Exact_Variable(F, Name); }
+}  // namespace
 
-// Evaluates Argument into the parameter variable by its type; false after error 29 or 52.
+void Store_Argument(TForm1& F, const std::string& Parameter, int32_t Type, double X)
+{
+    if (int32_t I = Find_Exact_Variable(F, Parameter)) {
+        Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(I)];
+        if (Type == Kind_Integer) V.Integer_Value = Round_To_Int32(X);
+        else V.Real_Value = X;
+    }
+}
+
+void Store_Argument(TForm1& F, const std::string& Parameter, std::string S)
+{
+    if (int32_t I = Find_Exact_Variable(F, Parameter)) F.Variables.Entries[static_cast<size_t>(I)].String_Value = std::move(S);
+}
+
 bool Assign_Argument(TForm1& F, const std::string& Parameter, int32_t Type, const std::string& Argument)
 {
     if (Type == Kind_String) {
         std::string S = Evaluate_String(F, Argument);
         if (F.Expression_Error) { Report_Error(F, 52); return false; }  // string expression
-        if (int32_t I = Exact_Variable(F, Parameter)) F.Variables.Entries[static_cast<size_t>(I)].String_Value = S;
+        Store_Argument(F, Parameter, std::move(S));
         return true;
     }
     double X = Evaluate_Numeric(F, Argument);
     if (F.Expression_Error) { Report_Error(F, 29); return false; }  // arithmetic expression
-    if (int32_t I = Exact_Variable(F, Parameter)) {
-        Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(I)];
-        if (Type == Kind_Integer) V.Integer_Value = Round_To_Int32(X);
-        else V.Real_Value = X;
-    }
+    Store_Argument(F, Parameter, Type, X);
     return true;
 }
 
+namespace {
+
 // Splits the line as written into a legal routine name and its argument text.
-bool Call_Parts(const TForm1& F, std::string& Name, std::string& Args)
+bool Call_Parts(const std::string& W, std::string& Name, std::string& Args)
 {
-    const std::string& W = F.Written_Line;
     size_t Open = W.find('(');
     if (W.empty() || W.back() != ')' || Open == std::string::npos) return false;
     Name = Upper_Case(W.substr(0, Open));
@@ -68,6 +78,7 @@ std::string Next_Argument(std::string& Args, bool& Had_Comma)
 // Deletes the DIM_LOCAL variables of the routine (OWNER!... that are not parameters).
 void Delete_Locals(TForm1& F, const TRoutine_Entry& R)
 {
+    if (!F.Variables.Locals_Declared) return;  // nothing but parameters carries a prefix
     const std::string Prefix = R.Name + "!";
     bool Deleted = true;
     while (Deleted) {
@@ -89,7 +100,6 @@ void Enter_Call(TForm1& F, bool Fnc, size_t Entry)
 {
     const TRoutine_Entry& R = (Fnc ? F.Blocks.Fncs : F.Blocks.Subs)[Entry];
     F.Call_Kinds.push_back(Fnc);
-    ++F.Variables.Epoch;  // the routine's names now come first
     if (Fnc) {
         F.Fnc_Active = true;
         F.Active_Fnc_Name = R.Name;
@@ -106,6 +116,7 @@ void Enter_Call(TForm1& F, bool Fnc, size_t Entry)
         F.Sub_Names.push_back(R.Name);
     }
     F.Current_Line = R.Line;
+    Scope_Changed(F);  // the routine's names now come first
 }
 
 void Leave_Call(TForm1& F, bool Fnc)
@@ -125,7 +136,6 @@ void Leave_Call(TForm1& F, bool Fnc)
     Names.pop_back();
     --Depth;
     if (!F.Call_Kinds.empty()) F.Call_Kinds.pop_back();
-    ++F.Variables.Epoch;
     if (Fnc && !F.Saved_Result_Variables.empty()) {
         // A recursive call must not leave its own result variable to the call it returns
         // into: that call still has to deliver its result where its caller reads it.
@@ -134,19 +144,41 @@ void Leave_Call(TForm1& F, bool Fnc)
     }
     if (Depth == 0) {
         (Fnc ? F.Fnc_Active : F.Sub_Active) = false;
+        Scope_Changed(F);
         return;
     }
     std::string& Active = Fnc ? F.Active_Fnc_Name : F.Active_Sub_Name;
     Active = Names.back();
     (Fnc ? F.Active_Fnc_Index : F.Active_Sub_Index) = static_cast<int32_t>(Last_Named(Table, Active));
+    Scope_Changed(F);
 }
 
 }  // namespace
 
+bool Sub_Call_Allowed(const TForm1& F) { return F.Sub_Depth + F.Fnc_Depth < Max_Active_Calls; }
+
+void Enter_Sub(TForm1& F, size_t Entry) { Enter_Call(F, false, Entry); }
+
+bool Sub_Call_Parts(TForm1& F, const std::string& Written, size_t& Entry, std::vector<std::string>& Arguments)
+{
+    std::string Name, Args;
+    if (!Call_Parts(Written, Name, Args)) return false;
+    Entry = Last_Named(F.Blocks.Subs, Name);
+    if (Entry == 0) return false;
+    const TRoutine_Entry& R = F.Blocks.Subs[Entry];
+    Arguments.clear();
+    bool Had_Comma = false;
+    for (size_t K = 0; K < R.Parameters.size(); ++K) {
+        if (K > 0 && !Had_Comma) return false;
+        Arguments.push_back(Next_Argument(Args, Had_Comma));
+    }
+    return R.Parameters.empty() || !Had_Comma;
+}
+
 bool Try_Routine_Call(TForm1& F)
 {
     std::string Name, Args;
-    if (!Call_Parts(F, Name, Args)) return false;
+    if (!Call_Parts(F.Written_Line, Name, Args)) return false;
 
     if (size_t Sub = Last_Named(F.Blocks.Subs, Name)) {
         const TRoutine_Entry R = F.Blocks.Subs[Sub];
@@ -158,7 +190,7 @@ bool Try_Routine_Call(TForm1& F)
         }
         // A comma left after the last parameter: too many arguments, no SUB call.
         if (!R.Parameters.empty() && Had_Comma) return false;
-        if (F.Sub_Depth + F.Fnc_Depth >= Max_Active_Calls) { Report_Structure_Error(F, 27); return true; }
+        if (!Sub_Call_Allowed(F)) { Report_Structure_Error(F, 27); return true; }
         for (size_t K = 0; K < R.Parameters.size(); ++K)
             if (!Assign_Argument(F, R.Parameters[K], R.Parameter_Types[K], Arguments[K])) return true;
         Enter_Call(F, false, Sub);
@@ -174,7 +206,7 @@ bool Try_Routine_Call(TForm1& F)
         if (K > 0 && !Had_Comma) { Report_Error(F, 218); return true; }  // too few arguments
         Arguments.push_back(Next_Argument(Args, Had_Comma));
     }
-    if (F.Sub_Depth + F.Fnc_Depth >= Max_Active_Calls) { Report_Structure_Error(F, 27); return true; }
+    if (!Sub_Call_Allowed(F)) { Report_Structure_Error(F, 27); return true; }
     for (size_t K = 0; K < R.Parameters.size(); ++K)
         if (!Assign_Argument(F, R.Parameters[K], R.Parameter_Types[K], Arguments[K])) return true;
     // What is left after the last parameter names the variable that receives the result.

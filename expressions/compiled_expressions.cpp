@@ -101,6 +101,7 @@ struct TCompiled_Expression {
     char Separator = '.';
     std::vector<TName> Names;
     uint64_t Epoch = 0;
+    uint32_t Scope = 0;
     bool Resolved = false;
     std::vector<TRegister> Registers;
     std::vector<TRegister_Info> Info;
@@ -369,7 +370,7 @@ bool Play_Out(TBuilder& B, const std::vector<TOp>& Plan)
 
 bool Resolve(TForm1& F, TCompiled_Expression& E)
 {
-    if (E.Resolved && E.Epoch == F.Variables.Epoch) return true;
+    if (E.Resolved && E.Epoch == F.Variables.Epoch && E.Scope == F.Variables.Scope) return true;
     for (TName& N : E.Names) {
         int32_t Index = Find_Variable_Upper(F, N.Upper);
         int32_t Kind = Index == 0 ? Kind_None : F.Variables.Entries[static_cast<size_t>(Index)].Kind;
@@ -377,6 +378,7 @@ bool Resolve(TForm1& F, TCompiled_Expression& E)
         N.Index = Index;
     }
     E.Epoch = F.Variables.Epoch;
+    E.Scope = F.Variables.Scope;
     E.Resolved = true;
     return true;
 }
@@ -597,6 +599,7 @@ std::shared_ptr<TCompiled_Expression> Compile_Expression(TForm1& F, const std::s
     E->Result = static_cast<uint16_t>(B.Symbols[0].Register);
     E->Resolved = true;
     E->Epoch = F.Variables.Epoch;
+    E->Scope = F.Variables.Scope;
     return E;
 }
 

@@ -34,9 +34,33 @@ struct TFunction_Entry {
 // --- Number format ---------------------------------------------------------------------
 // General format, 15 significant digits, the current decimal separator; INF, -INF, NAN.
 std::string Format_Number(const TForm1& F, long double Value);
+// True when Value is a whole number of at most 15 digits (or zero): its own 15-digit form.
+inline bool Whole_Below_1E15(long double Value)
+{
+#if defined(__x86_64__) && __LDBL_MANT_DIG__ == 64
+    // The 80-bit format: 64 bits of mantissa with its integer bit, then sign and exponent.
+    // Whole exactly when no mantissa bit lies below the binary point.
+    uint64_t Mantissa;
+    uint16_t Sign_Exponent;
+    __builtin_memcpy(&Mantissa, &Value, 8);
+    __builtin_memcpy(&Sign_Exponent, reinterpret_cast<const char*>(&Value) + 8, 2);
+    int Exponent = (Sign_Exponent & 0x7fff) - 16383;
+    if (Exponent < 0) return Mantissa == 0;
+    if (Exponent > 49) return false;  // 2^50 is beyond 1E15
+    if ((Mantissa << (Exponent + 1)) != 0) return false;
+    return Exponent < 49 || (Value < 1e15L && Value > -1e15L);
+#else
+    return Value > -1e15L && Value < 1e15L && Value == __builtin_floorl(Value);
+#endif
+}
 // The number that the 15-digit text of a finite Value reads back as (the same whatever the
 // separator): what a pass result is worth to the next pass.
-long double Canonical_Number(long double Value);
+long double Canonical_Fraction(long double Value);
+inline long double Canonical_Number(long double Value)
+{
+    // A negative zero is written "0", which reads back positive: adding zero makes it so.
+    return Whole_Below_1E15(Value) ? Value + 0.0L : Canonical_Fraction(Value);
+}
 // The same results by the library conversions alone: the reference the fast paths of
 // Format_Number and Try_Read_Number are checked against.
 std::string Format_Number_Reference(const TForm1& F, long double Value);

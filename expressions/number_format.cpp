@@ -46,6 +46,13 @@ void Reference_Digits(long double Value, uint64_t& Digits, int& Exponent)
         if (S[I] != '.') Digits = Digits * 10 + static_cast<uint64_t>(S[I] - '0');
 }
 
+// Whether 10^E <= X, for X > 0 and -27 <= E <= 40: negative powers are not exact, so X is
+// scaled up instead.
+bool At_Least_Power(long double X, int E)
+{
+    return E >= 0 ? Power_Of_Ten(E) <= X : X * Power_Of_Ten(-E) >= 1;
+}
+
 // The same digits by one scaling with an exact power of ten: the product is off by less
 // than 2^-12 of a unit, so its rounding to an integer is certain unless it lies that close to
 // a half, and then (or out of the covered range) the library conversion decides.
@@ -53,19 +60,20 @@ void Fast_Digits(long double Value, uint64_t& Digits, int& Exponent)
 {
     long double X = std::fabs(Value);
     if (X < 1e-13L || X >= 1e40L) return Reference_Digits(Value, Digits, Exponent);
-    int E = 0;
-    if (X >= 1) {
-        while (E < 40 && Power_Of_Ten(E + 1) <= X) ++E;
-    } else {
-        while (E > -14 && X * Power_Of_Ten(-E) < 1) --E;
-    }
+    // The decimal exponent from the binary one (log10 2 is about 1233/4096), then corrected.
+    int Binary;
+    std::frexp(static_cast<double>(X), &Binary);
+    int E = ((Binary - 1) * 1233) >> 12;
+    while (E > -14 && !At_Least_Power(X, E)) --E;
+    while (E < 40 && At_Least_Power(X, E + 1)) ++E;
     int K = 14 - E;
     if (K > 27 || K < -27) return Reference_Digits(Value, Digits, Exponent);
     long double Scaled = K >= 0 ? X * Power_Of_Ten(K) : X / Power_Of_Ten(-K);
-    long double Whole = std::floor(Scaled);
-    long double Fraction = Scaled - Whole;
-    if (std::fabs(Fraction - 0.5L) < 1e-3L) return Reference_Digits(Value, Digits, Exponent);
-    uint64_t M = static_cast<uint64_t>(Whole) + (Fraction > 0.5L ? 1 : 0);
+    // Nearest integer in the current (nearest) rounding mode; the difference is exact.
+    long long Nearest = std::llrint(Scaled);
+    long double Fraction = Scaled - static_cast<long double>(Nearest);
+    if (std::fabs(std::fabs(Fraction) - 0.5L) < 1e-3L) return Reference_Digits(Value, Digits, Exponent);
+    uint64_t M = static_cast<uint64_t>(Nearest);
     if (M == 1000000000000000ull) {  // rounded up to the next power of ten
         M = 100000000000000ull;
         ++E;
@@ -119,7 +127,7 @@ std::string Format_With(const TForm1& F, long double Value, void (*Digits_Of)(lo
     if (std::isinf(Value)) return Value < 0 ? "-INF" : "INF";
     if (Value == 0) return "0";
     // Whole numbers of up to 15 digits are their own 15-digit form.
-    if (std::fabs(Value) < 1e15L && Value == std::floor(Value)) {
+    if (Whole_Below_1E15(Value)) {
         char Buffer[24];
         auto R = std::to_chars(Buffer, Buffer + sizeof Buffer, static_cast<long long>(Value));
         return std::string(Buffer, R.ptr);
@@ -134,10 +142,9 @@ std::string Format_With(const TForm1& F, long double Value, void (*Digits_Of)(lo
 
 std::string Format_Number(const TForm1& F, long double Value) { return Format_With(F, Value, Fast_Digits); }
 
-long double Canonical_Number(long double Value)
+long double Canonical_Fraction(long double Value)
 {
-    if (Value == 0) return 0;  // a negative zero is written "0", which reads back positive
-    if (std::fabs(Value) < 1e15L && Value == std::floor(Value)) return Value;
+    if (Whole_Below_1E15(Value)) return Value + 0.0L;
     uint64_t Digits;
     int Exponent;
     Fast_Digits(Value, Digits, Exponent);

@@ -101,7 +101,7 @@ void Init_Analyseur_De_Ligne(TForm1& F)
     F.Fnc_Active = false;
     F.Active_Sub_Name.clear();
     F.Active_Fnc_Name.clear();
-    ++F.Variables.Epoch;
+    Scope_Changed(F);
     F.Active_Sub_Index = F.Active_Fnc_Index = 0;
     F.Sub_Depth = F.Fnc_Depth = 0;
     F.Sub_Returns.clear();
@@ -172,7 +172,7 @@ void Run_Lines(TForm1& F)
         if (!F.Current_Text.empty()) {
             F.Re_Execute = false;
             if (Compiled && !F.Trace_On && Run_Compiled_Line(F)) {
-                if (F.Terminate_Requested || Stop_Requested()) break;
+                if (F.Error_Flag || F.Terminate_Requested || Stop_Requested()) break;
                 ++F.Current_Line;
                 if (F.Current_Line > F.Last_Line) break;
                 F.Current_Text = F.Program_Lines[static_cast<size_t>(F.Current_Line)];

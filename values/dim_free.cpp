@@ -25,6 +25,7 @@ bool Check_New_Name(TForm1& F, std::string& Name, const TLocal_Owner* Owner)
 {
     if (!Is_Legal_Name(Name)) { Report_Error(F, 27); return false; }  // Illegal variable name
     if (Owner != nullptr) {
+        F.Variables.Locals_Declared = true;
         Name = Owner->Prefix + Name;
         for (const std::string& P : *Owner->Parameters)
             if (P == Name) { Report_Error(F, 154); return false; }  // already a parameter

@@ -47,10 +47,15 @@ struct TVariable_Table {
     // Name -> index of the first entry with that name: the linear search's answer, kept in
     // step by every declaration and removal.
     std::unordered_map<std::string, int32_t> Index;
-    // Changes whenever a name may find another entry or kind: a declaration, a removal, or
-    // the start or end of a SUB or FNC call. Compiled lines keep the indexes they looked up
-    // for as long as it stays the same.
+    // What a name finds depends on the entries and on the active SUB and FNC. Epoch changes
+    // with every declaration and removal; Scope numbers the pair of active routine names.
+    // Compiled lines keep the indexes they looked up for as long as both stay the same.
     uint64_t Epoch = 0;
+    uint32_t Scope = 0;
+    std::unordered_map<std::string, uint32_t> Scope_Numbers;
+    // A DIM_LOCAL declared something during this run: only then can a routine's end have
+    // locals to delete.
+    bool Locals_Declared = false;
 };
 
 // Where a value goes: the result of Resolve_Target.
@@ -88,6 +93,8 @@ void Free_Variable(TForm1& F, int32_t Index);
 int32_t Get_Integer_Value(TForm1& F, const std::string& Name);
 std::string Get_String_Value(TForm1& F, const std::string& Name);
 double Get_Real_Value(TForm1& F, const std::string& Name);
+// Renumbers the scope after the active SUB or FNC changed.
+void Scope_Changed(TForm1& F);
 // Number of variables the program declared (entries after the system variables).
 int32_t Program_Variable_Count(TForm1& F);
 

@@ -50,6 +50,7 @@ void Reset_Variables(TForm1& F)
     F.Variables.Entries.resize(static_cast<size_t>(F.Variables.Capacity) + 1);
     F.Variables.Next_Free_Variable = 1;
     F.Variables.Index.clear();
+    F.Variables.Locals_Declared = false;
     ++F.Variables.Epoch;
 }
 
@@ -75,6 +76,15 @@ int32_t Find_Variable_Upper(TForm1& F, const std::string& U)
     if (F.Fnc_Active)
         if (int32_t I = Find_Exact(F, F.Active_Fnc_Name + "!" + U)) return I;
     return Find_Exact(F, U);
+}
+
+void Scope_Changed(TForm1& F)
+{
+    std::string Key = F.Sub_Active ? F.Active_Sub_Name : std::string();
+    Key += '!';  // never part of a routine name
+    if (F.Fnc_Active) Key += F.Active_Fnc_Name;
+    auto& Numbers = F.Variables.Scope_Numbers;
+    F.Variables.Scope = Numbers.emplace(Key, static_cast<uint32_t>(Numbers.size())).first->second;
 }
 
 int32_t Find_Exact_Variable(const TForm1& F, const std::string& Name) { return Find_Exact(F, Name); }

@@ -1,0 +1,29 @@
+DIM I, P, T$, TOTAL
+P = 100
+FOR I = 1 TO 3
+SHOW(I * 2, "n" + STR$(I))
+NEXT I
+PRINT "P after: "; P; " total "; TOTAL
+FOR I = 1 TO 2
+DOWN(3)
+NEXT I
+FOR I = 1 TO 3
+LOCALS(I)
+NEXT I
+FOR I = 3 TO 0 STEP -1
+SHOW(10 / I, T$)
+NEXT I
+END
+SUB SHOW(P, S$)
+TOTAL = TOTAL + P
+PRINT S$; " P="; P; " total="; TOTAL
+END_SUB
+SUB DOWN(P)
+PRINT "down "; P
+IF P > 1 THEN DOWN(P - 1)
+END_SUB
+SUB LOCALS(K)
+DIM_LOCAL L
+L = K * 5
+PRINT "local "; L
+END_SUB

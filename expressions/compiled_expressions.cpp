@@ -58,6 +58,7 @@ struct TRegister_Info {
 
 struct TRegister {
     long double Number = 0;  // numbers; 0 or 1 for truth values
+    bool Whole = false;      // Number is known to be whole and below 1E15
     std::string Text;        // texts, and the text a number carries
 };
 
@@ -335,6 +336,7 @@ bool Load_Symbols(TForm1& F, TBuilder& B, const TScan& S)
             if (!Slot.Has_Value) return false;  // unreadable: reading it throws
             uint16_t R = B.New_Register('N');
             E.Registers[R].Number = Slot.Value;
+            E.Registers[R].Whole = Whole_Below_1E15(Slot.Value);
             E.Registers[R].Text = Slot.Text;
             TRegister_Info& Info = E.Info[R];
             Info.Carries_Text = Info.Literal = true;
@@ -386,9 +388,27 @@ bool Resolve(TForm1& F, TCompiled_Expression& E)
 // A pass result as the engine keeps it; false when it would be a text (INF, NAN).
 bool Put(TRegister& R, long double X)
 {
+    if (Whole_Below_1E15(X)) {
+        R.Number = X + 0.0L;  // no negative zero
+        R.Whole = true;
+        return true;
+    }
     if (!std::isfinite(X)) return false;
-    R.Number = Canonical_Number(X);
+    R.Number = Canonical_Fraction(X);
+    R.Whole = false;
     return true;
+}
+
+// A sum, difference or product: of two whole numbers below 1E15 it is exact, and whole, and
+// its own canonical form when below 1E15 again.
+bool Put_Exact(TRegister& R, const TRegister& A, const TRegister& B, long double X)
+{
+    if (A.Whole && B.Whole && X > -1e15L && X < 1e15L) {
+        R.Number = X + 0.0L;
+        R.Whole = true;
+        return true;
+    }
+    return Put(R, X);
 }
 
 // The strict integer an index or a count reads from a register.
@@ -410,8 +430,15 @@ bool Strict_Of(const TCompiled_Expression& E, uint16_t Register, int32_t& Value)
     }
     // A computed number is written as a plain integer exactly when it is whole and below
     // 1E15; the strict reader then takes it when it fits 32 bits.
-    if (R.Number != std::floor(R.Number) || std::fabs(R.Number) > 2147483647.0L) return false;
-    Value = static_cast<int32_t>(R.Number);
+    double D = static_cast<double>(R.Number);
+    if (!(D >= -2147483647.0 && D <= 2147483647.0)) return false;
+    if (R.Whole) {
+        Value = static_cast<int32_t>(D);
+        return true;
+    }
+    int32_t N = static_cast<int32_t>(D);
+    if (static_cast<long double>(N) != R.Number) return false;
+    Value = N;
     return true;
 }
 
@@ -438,7 +465,10 @@ bool Element(TForm1& F, TCompiled_Expression& E, const TInstruction& I)
     size_t Offset = Element_Offset(V, Indexes[0], Indexes[1], Indexes[2]);
     TRegister& R = E.Registers[I.Target];
     switch (Element_Type_Of_Kind(V.Kind)) {
-    case 0: R.Number = V.Int_Elements[Offset]; return true;
+    case 0:
+        R.Number = V.Int_Elements[Offset];
+        R.Whole = true;
+        return true;
     case 1: R.Text = V.Str_Elements[Offset]; return true;
     default: return Put(R, V.Real_Elements[Offset]);
     }
@@ -480,6 +510,7 @@ bool Execute(TForm1& F, TCompiled_Expression& E)
         switch (I.Code) {
         case TCode::Load_Integer:
             Out.Number = V[static_cast<size_t>(E.Names[I.Name].Index)].Integer_Value;
+            Out.Whole = true;
             break;
         case TCode::Load_Real:
             if (!Put(Out, V[static_cast<size_t>(E.Names[I.Name].Index)].Real_Value)) return false;
@@ -494,15 +525,21 @@ bool Execute(TForm1& F, TCompiled_Expression& E)
         case TCode::Divide:
             if (!Put(Out, R[I.Args[0]].Number / R[I.Args[1]].Number)) return false;
             break;
-        case TCode::Multiply:
-            if (!Put(Out, R[I.Args[0]].Number * R[I.Args[1]].Number)) return false;
+        case TCode::Multiply: {
+            const TRegister &A = R[I.Args[0]], &B = R[I.Args[1]];
+            if (!Put_Exact(Out, A, B, A.Number * B.Number)) return false;
             break;
-        case TCode::Add:
-            if (!Put(Out, R[I.Args[0]].Number + R[I.Args[1]].Number)) return false;
+        }
+        case TCode::Add: {
+            const TRegister &A = R[I.Args[0]], &B = R[I.Args[1]];
+            if (!Put_Exact(Out, A, B, A.Number + B.Number)) return false;
             break;
-        case TCode::Subtract:
-            if (!Put(Out, R[I.Args[0]].Number - R[I.Args[1]].Number)) return false;
+        }
+        case TCode::Subtract: {
+            const TRegister &A = R[I.Args[0]], &B = R[I.Args[1]];
+            if (!Put_Exact(Out, A, B, A.Number - B.Number)) return false;
             break;
+        }
         case TCode::Element:
             if (!Element(F, E, I)) return false;
             break;
@@ -520,6 +557,7 @@ bool Execute(TForm1& F, TCompiled_Expression& E)
         }
         case TCode::Len:
             Out.Number = static_cast<long double>(R[I.Args[0]].Text.size());
+            Out.Whole = true;
             break;
         case TCode::Left:
         case TCode::Right: {

@@ -37,21 +37,11 @@ std::string Format_Number(const TForm1& F, long double Value);
 // True when Value is a whole number of at most 15 digits (or zero): its own 15-digit form.
 inline bool Whole_Below_1E15(long double Value)
 {
-#if defined(__x86_64__) && __LDBL_MANT_DIG__ == 64
-    // The 80-bit format: 64 bits of mantissa with its integer bit, then sign and exponent.
-    // Whole exactly when no mantissa bit lies below the binary point.
-    uint64_t Mantissa;
-    uint16_t Sign_Exponent;
-    __builtin_memcpy(&Mantissa, &Value, 8);
-    __builtin_memcpy(&Sign_Exponent, reinterpret_cast<const char*>(&Value) + 8, 2);
-    int Exponent = (Sign_Exponent & 0x7fff) - 16383;
-    if (Exponent < 0) return Mantissa == 0;
-    if (Exponent > 49) return false;  // 2^50 is beyond 1E15
-    if ((Mantissa << (Exponent + 1)) != 0) return false;
-    return Exponent < 49 || (Value < 1e15L && Value > -1e15L);
-#else
-    return Value > -1e15L && Value < 1e15L && Value == __builtin_floorl(Value);
-#endif
+    if (!(Value > -1e15L && Value < 1e15L)) return false;
+    // Below 1E15 a whole number is exact in double precision and in a 64-bit integer, and
+    // only a whole number comes back unchanged through both.
+    long long Whole = static_cast<long long>(static_cast<double>(Value));
+    return static_cast<long double>(Whole) == Value;
 }
 // The number that the 15-digit text of a finite Value reads back as (the same whatever the
 // separator): what a pass result is worth to the next pass.

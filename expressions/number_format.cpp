@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "host/form1.h"
@@ -61,9 +62,13 @@ void Fast_Digits(long double Value, uint64_t& Digits, int& Exponent)
     long double X = std::fabs(Value);
     if (X < 1e-13L || X >= 1e40L) return Reference_Digits(Value, Digits, Exponent);
     // The decimal exponent from the binary one (log10 2 is about 1233/4096), then corrected.
-    int Binary;
-    std::frexp(static_cast<double>(X), &Binary);
-    int E = ((Binary - 1) * 1233) >> 12;
+    // X lies in [2^B, 2^(B+1)) with B the binary exponent of its double (give or take the
+    // rounding to double, which the corrections below absorb).
+    double D = static_cast<double>(X);
+    uint64_t Bits;
+    std::memcpy(&Bits, &D, sizeof Bits);
+    int Binary = static_cast<int>((Bits >> 52) & 0x7ff) - 1023;
+    int E = (Binary * 1233) >> 12;
     while (E > -14 && !At_Least_Power(X, E)) --E;
     while (E < 40 && At_Least_Power(X, E + 1)) ++E;
     int K = 14 - E;

@@ -169,30 +169,27 @@ void Run_Lines(TForm1& F)
 {
     const bool Compiled = !Reference_Mode();
     while (F.Current_Line <= F.Last_Line) {
-        if (!F.Current_Text.empty()) {
+        const std::string& Line = F.Program_Lines[static_cast<size_t>(F.Current_Line)];
+        if (!Line.empty()) {
             F.Re_Execute = false;
             if (Compiled && !F.Trace_On && Run_Compiled_Line(F)) {
                 if (F.Error_Flag || F.Terminate_Requested || Stop_Requested()) break;
-                ++F.Current_Line;
-                if (F.Current_Line > F.Last_Line) break;
-                F.Current_Text = F.Program_Lines[static_cast<size_t>(F.Current_Line)];
-                continue;
-            }
-            if (F.Trace_On)
-                Write_Trace(F, "->line=" + F.Line_Numbers[static_cast<size_t>(F.Current_Line)]);
-            Analyse_Ligne_Du_Source(F);
-            if (F.Error_Flag) break;
-            if (F.Re_Execute) {
+            } else {
+                F.Current_Text = Line;
+                if (F.Trace_On)
+                    Write_Trace(F, "->line=" + F.Line_Numbers[static_cast<size_t>(F.Current_Line)]);
                 Analyse_Ligne_Du_Source(F);
                 if (F.Error_Flag) break;
+                if (F.Re_Execute) {
+                    Analyse_Ligne_Du_Source(F);
+                    if (F.Error_Flag) break;
+                }
+                // The user closed the window while the statement let messages through, or the
+                // process was asked to stop from outside.
+                if (F.Terminate_Requested || Stop_Requested()) break;
             }
-            // The user closed the window while the statement let messages through, or the
-            // process was asked to stop from outside.
-            if (F.Terminate_Requested || Stop_Requested()) break;
         }
         ++F.Current_Line;
-        if (F.Current_Line > F.Last_Line) break;
-        F.Current_Text = F.Program_Lines[static_cast<size_t>(F.Current_Line)];
     }
     Close_Trace(F, "*** TRACE OFF ***");
     if (F.Terminate_Requested && F.Embedded_Program) F.Platform->Request_Terminate(0);

@@ -56,11 +56,26 @@ struct TRegister_Info {
     int32_t Strict = 0;         // ...giving this
 };
 
+// A number register keeps a whole number below 1E15 (exact in double precision) as a double,
+// so that whole arithmetic stays off the slower extended format, and any other number as the
+// extended-precision value a pass leaves.
 struct TRegister {
-    long double Number = 0;  // numbers; 0 or 1 for truth values
-    bool Whole = false;      // Number is known to be whole and below 1E15
+    long double Number = 0;  // when not Whole
+    double Exact = 0;        // when Whole; truth values as 0 or 1
+    bool Whole = false;
     std::string Text;        // texts, and the text a number carries
+
+    long double Value() const { return Whole ? static_cast<long double>(Exact) : Number; }
+    double Value_As_Double() const { return Whole ? Exact : static_cast<double>(Number); }
+    void Set_Whole(double X)
+    {
+        Exact = X + 0.0;  // no negative zero: "0" reads back positive
+        Whole = true;
+    }
 };
+
+// True when X (finite or not) is whole and below 1E15.
+bool Whole_Double(double X) { return X > -1e15 && X < 1e15 && X == static_cast<double>(static_cast<long long>(X)); }
 
 struct TName {
     std::string Upper;
@@ -336,7 +351,7 @@ bool Load_Symbols(TForm1& F, TBuilder& B, const TScan& S)
             if (!Slot.Has_Value) return false;  // unreadable: reading it throws
             uint16_t R = B.New_Register('N');
             E.Registers[R].Number = Slot.Value;
-            E.Registers[R].Whole = Whole_Below_1E15(Slot.Value);
+            if (Whole_Below_1E15(Slot.Value)) E.Registers[R].Set_Whole(static_cast<double>(Slot.Value));
             E.Registers[R].Text = Slot.Text;
             TRegister_Info& Info = E.Info[R];
             Info.Carries_Text = Info.Literal = true;
@@ -389,8 +404,7 @@ bool Resolve(TForm1& F, TCompiled_Expression& E)
 bool Put(TRegister& R, long double X)
 {
     if (Whole_Below_1E15(X)) {
-        R.Number = X + 0.0L;  // no negative zero
-        R.Whole = true;
+        R.Set_Whole(static_cast<double>(X));
         return true;
     }
     if (!std::isfinite(X)) return false;
@@ -399,16 +413,30 @@ bool Put(TRegister& R, long double X)
     return true;
 }
 
-// A sum, difference or product: of two whole numbers below 1E15 it is exact, and whole, and
-// its own canonical form when below 1E15 again.
-bool Put_Exact(TRegister& R, const TRegister& A, const TRegister& B, long double X)
+// A real variable or element: a whole value needs no rounding.
+bool Put_Double(TRegister& R, double X)
 {
-    if (A.Whole && B.Whole && X > -1e15L && X < 1e15L) {
-        R.Number = X + 0.0L;
-        R.Whole = true;
+    if (Whole_Double(X)) {
+        R.Set_Whole(X);
         return true;
     }
     return Put(R, X);
+}
+
+// A sum, difference or product of two whole numbers below 1E15 is computed exactly in double
+// precision when its result is below 1E15 again (a larger true result cannot round below
+// it), and is then its own canonical form. Anything else goes the extended way.
+template <TCode Op> bool Arithmetic(TRegister& Out, const TRegister& A, const TRegister& B)
+{
+    if (A.Whole && B.Whole) {
+        double X = Op == TCode::Add ? A.Exact + B.Exact : Op == TCode::Subtract ? A.Exact - B.Exact : A.Exact * B.Exact;
+        if (X > -1e15 && X < 1e15) {
+            Out.Set_Whole(X);
+            return true;
+        }
+    }
+    long double X = Op == TCode::Add ? A.Value() + B.Value() : Op == TCode::Subtract ? A.Value() - B.Value() : A.Value() * B.Value();
+    return Put(Out, X);
 }
 
 // The strict integer an index or a count reads from a register.
@@ -430,7 +458,7 @@ bool Strict_Of(const TCompiled_Expression& E, uint16_t Register, int32_t& Value)
     }
     // A computed number is written as a plain integer exactly when it is whole and below
     // 1E15; the strict reader then takes it when it fits 32 bits.
-    double D = static_cast<double>(R.Number);
+    double D = R.Value_As_Double();
     if (!(D >= -2147483647.0 && D <= 2147483647.0)) return false;
     if (R.Whole) {
         Value = static_cast<int32_t>(D);
@@ -466,11 +494,10 @@ bool Element(TForm1& F, TCompiled_Expression& E, const TInstruction& I)
     TRegister& R = E.Registers[I.Target];
     switch (Element_Type_Of_Kind(V.Kind)) {
     case 0:
-        R.Number = V.Int_Elements[Offset];
-        R.Whole = true;
+        R.Set_Whole(V.Int_Elements[Offset]);
         return true;
     case 1: R.Text = V.Str_Elements[Offset]; return true;
-    default: return Put(R, V.Real_Elements[Offset]);
+    default: return Put_Double(R, V.Real_Elements[Offset]);
     }
 }
 
@@ -482,7 +509,7 @@ bool Call(TForm1& F, TCompiled_Expression& E, const TInstruction& I)
         uint16_t A = E.Call_Args[I.First_Call_Arg + K];
         const TRegister_Info& Info = E.Info[A];
         if (Info.Letter == 'T' || Info.Carries_Text) Texts[K] = E.Registers[A].Text;
-        else Texts[K] = Format_Number(F, E.Registers[A].Number);
+        else Texts[K] = Format_Number(F, E.Registers[A].Value());
     }
     TRegister& R = E.Registers[I.Target];
     std::string Value;
@@ -495,6 +522,7 @@ bool Call(TForm1& F, TCompiled_Expression& E, const TInstruction& I)
         long double X;
         if (!Try_Read_Number(F, Value, X)) return false;
         R.Number = X;
+        R.Whole = false;
     }
     R.Text = std::move(Value);
     return true;
@@ -509,11 +537,10 @@ bool Execute(TForm1& F, TCompiled_Expression& E)
         TRegister& Out = R[I.Target];
         switch (I.Code) {
         case TCode::Load_Integer:
-            Out.Number = V[static_cast<size_t>(E.Names[I.Name].Index)].Integer_Value;
-            Out.Whole = true;
+            Out.Set_Whole(V[static_cast<size_t>(E.Names[I.Name].Index)].Integer_Value);
             break;
         case TCode::Load_Real:
-            if (!Put(Out, V[static_cast<size_t>(E.Names[I.Name].Index)].Real_Value)) return false;
+            if (!Put_Double(Out, V[static_cast<size_t>(E.Names[I.Name].Index)].Real_Value)) return false;
             break;
         case TCode::Load_String: {
             // Quotes around a substituted text go, as they do from a literal.
@@ -523,21 +550,21 @@ bool Execute(TForm1& F, TCompiled_Expression& E)
             break;
         }
         case TCode::Divide:
-            if (!Put(Out, R[I.Args[0]].Number / R[I.Args[1]].Number)) return false;
+            if (!Put(Out, R[I.Args[0]].Value() / R[I.Args[1]].Value())) return false;
             break;
         case TCode::Multiply: {
             const TRegister &A = R[I.Args[0]], &B = R[I.Args[1]];
-            if (!Put_Exact(Out, A, B, A.Number * B.Number)) return false;
+            if (!Arithmetic<TCode::Multiply>(Out, A, B)) return false;
             break;
         }
         case TCode::Add: {
             const TRegister &A = R[I.Args[0]], &B = R[I.Args[1]];
-            if (!Put_Exact(Out, A, B, A.Number + B.Number)) return false;
+            if (!Arithmetic<TCode::Add>(Out, A, B)) return false;
             break;
         }
         case TCode::Subtract: {
             const TRegister &A = R[I.Args[0]], &B = R[I.Args[1]];
-            if (!Put_Exact(Out, A, B, A.Number - B.Number)) return false;
+            if (!Arithmetic<TCode::Subtract>(Out, A, B)) return false;
             break;
         }
         case TCode::Element:
@@ -551,13 +578,12 @@ bool Execute(TForm1& F, TCompiled_Expression& E)
         case TCode::Abs: {
             // The function reads its argument in double precision and writes the number
             // format, which reads back as the canonical number.
-            double X = static_cast<double>(R[I.Args[0]].Number);
-            if (!Put(Out, I.Code == TCode::Int ? std::floor(X) : std::fabs(X))) return false;
+            double X = R[I.Args[0]].Value_As_Double();
+            if (!Put_Double(Out, I.Code == TCode::Int ? std::floor(X) : std::fabs(X))) return false;
             break;
         }
         case TCode::Len:
-            Out.Number = static_cast<long double>(R[I.Args[0]].Text.size());
-            Out.Whole = true;
+            Out.Set_Whole(static_cast<double>(R[I.Args[0]].Text.size()));
             break;
         case TCode::Left:
         case TCode::Right: {
@@ -582,17 +608,17 @@ bool Execute(TForm1& F, TCompiled_Expression& E)
             if (!Call(F, E, I)) return false;
             break;
         case TCode::Compare_Numbers:
-            Out.Number = Compare(static_cast<TCompare>(I.Detail), static_cast<double>(R[I.Args[0]].Number),
-                                 static_cast<double>(R[I.Args[1]].Number));
+            Out.Exact = Compare(static_cast<TCompare>(I.Detail), R[I.Args[0]].Value_As_Double(),
+                                R[I.Args[1]].Value_As_Double());
             break;
         case TCode::Compare_Texts: {
             bool Same = R[I.Args[0]].Text == R[I.Args[1]].Text;
-            Out.Number = static_cast<TCompare>(I.Detail) == TCompare::Equal ? Same : !Same;
+            Out.Exact = static_cast<TCompare>(I.Detail) == TCompare::Equal ? Same : !Same;
             break;
         }
-        case TCode::And: Out.Number = R[I.Args[0]].Number != 0 && R[I.Args[1]].Number != 0; break;
-        case TCode::Or: Out.Number = R[I.Args[0]].Number != 0 || R[I.Args[1]].Number != 0; break;
-        case TCode::Not: Out.Number = R[I.Args[0]].Number == 0; break;
+        case TCode::And: Out.Exact = R[I.Args[0]].Exact != 0 && R[I.Args[1]].Exact != 0; break;
+        case TCode::Or: Out.Exact = R[I.Args[0]].Exact != 0 || R[I.Args[1]].Exact != 0; break;
+        case TCode::Not: Out.Exact = R[I.Args[0]].Exact == 0; break;
         }
     }
     // What a replay that went as recorded leaves.
@@ -644,7 +670,7 @@ std::shared_ptr<TCompiled_Expression> Compile_Expression(TForm1& F, const std::s
 bool Run_Compiled(TForm1& F, TCompiled_Expression& E, double& Number)
 {
     if (!Execute(F, E)) return false;
-    Number = static_cast<double>(E.Registers[E.Result].Number);
+    Number = E.Registers[E.Result].Value_As_Double();
     return true;
 }
 
@@ -661,6 +687,6 @@ bool Run_Compiled(TForm1& F, TCompiled_Expression& E, std::string& Text)
 bool Run_Compiled(TForm1& F, TCompiled_Expression& E, bool& Truth)
 {
     if (!Execute(F, E)) return false;
-    Truth = E.Registers[E.Result].Number != 0;
+    Truth = E.Registers[E.Result].Exact != 0;
     return true;
 }

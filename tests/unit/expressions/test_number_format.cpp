@@ -150,6 +150,8 @@ TEST(Number_Format, Canonical_Number_Is_The_Text_Round_Trip)
         int Exponent = static_cast<int>(Random() % 90) - 45;
         long double V = static_cast<long double>(Unit(Random)) * std::pow(10.0L, Exponent);
         if (I % 3 == 0) V = std::floor(V * 1000) / 7;
+        // Binary fractions (k / 2^j) on both sides of 15 significant decimal digits.
+        if (I % 3 == 1) V = std::ldexp(std::floor(V * 1000), -static_cast<int>(Random() % 24));
         long double Back;
         ASSERT_TRUE(Try_Read_Number_Reference(T.F, Format_Number_Reference(T.F, V), Back));
         ASSERT_EQ(Canonical_Number(V), Back) << static_cast<double>(V);

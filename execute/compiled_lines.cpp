@@ -11,6 +11,7 @@
 #include <string>
 
 #include "execute/execute.h"
+#include "errors/errors.h"
 #include "expressions/expressions.h"
 #include "host/form1.h"
 #include "prepare/prepare.h"
@@ -22,6 +23,7 @@ enum class TForm : uint8_t {
     Nothing,         // a recognised keyword without handler (END_IF, comments...)
     Assign,          // NAME = expression
     Assign_Element,  // NAME(i[,j[,k]]) = expression
+    For,
     Next,
     Block_If,
     One_Line_If,
@@ -59,7 +61,7 @@ struct TCompiled_Line {
     TForm Form = TForm::Nothing;
     TVariable_Reference Variable;
     std::shared_ptr<TCompiled_Expression> Value;  // right side, or the condition
-    std::shared_ptr<TCompiled_Expression> Indexes[3];
+    std::shared_ptr<TCompiled_Expression> Indexes[3];  // FOR: end and step in 0 and 1
     int Count = 0;           // dimensions of an element target
     int32_t Line = 0;        // the line a jump goes to (before the one that runs next)
     size_t Loop = 0;         // NEXT: its entry in the FOR table
@@ -141,6 +143,24 @@ TCompile_Result Compile_Line(TForm1& F, size_t Line, const TLine_Memo& M, TCompi
     if (!M.Prepared.Go_On || K->Handler == nullptr) {
         L.Form = TForm::Nothing;
         return TCompile_Result::Compiled;
+    }
+    if (K->Handler == Execute_For) {
+        TFor_Header H;
+        if (For_Header(M.Upper, H) != 0) return TCompile_Result::Never;
+        for (size_t I = 1; I < F.Blocks.Fors.size() && L.Loop == 0; ++I)
+            if (F.Blocks.Fors[I].For_Line == Here) L.Loop = I;
+        L.Variable.Name = H.Name;
+        L.Variable.Index = Find_Variable_Upper(F, H.Name);
+        if (L.Loop == 0 || L.Variable.Index == 0) return TCompile_Result::Never;
+        L.Variable.Kind = F.Variables.Entries[static_cast<size_t>(L.Variable.Index)].Kind;
+        L.Variable.Epoch = ~uint64_t(0);
+        if (L.Variable.Kind != Kind_Integer && L.Variable.Kind != Kind_Real) return TCompile_Result::Never;
+        L.Form = TForm::For;
+        L.Arguments = {H.End, H.Step};
+        L.Value = Compile_Expression(F, H.Start, 'N');
+        L.Indexes[0] = Compile_Expression(F, H.End, 'N');
+        L.Indexes[1] = Compile_Expression(F, H.Step, 'N');
+        return L.Value ? TCompile_Result::Compiled : TCompile_Result::Not_Yet;
     }
     if (K->Handler == Execute_Next) {
         L.Form = TForm::Next;
@@ -248,6 +268,35 @@ bool Run_Assign_Element(TForm1& F, TCompiled_Line& L)
     if (!Check_Index(F, L.Variable.Index, L.Count, Indexes[0], Indexes[1], Indexes[2])) return false;
     const Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(L.Variable.Index)];
     return Store(F, L, Element_Offset(V, Indexes[0], Indexes[1], Indexes[2]));
+}
+
+// The start value is stored before the end and step are evaluated, which may read the loop
+// variable: from there, a part the compiled form hands back is evaluated the ordinary way.
+bool Run_For(TForm1& F, TCompiled_Line& L)
+{
+    if (!L.Variable.Find(F)) return false;
+    double Start;
+    if (!Run_Compiled(F, *L.Value, Start)) return false;
+    Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(L.Variable.Index)];
+    if (L.Variable.Kind == Kind_Integer) V.Integer_Value = Round_To_Int32(Start);
+    else V.Real_Value = Start;
+    Tableau_Boucles_For& Loop = F.Blocks.Fors[L.Loop];
+    Loop.Variable = L.Variable.Name;
+    Loop.Variable_Type = L.Variable.Kind;
+    static const int32_t Errors[2] = {44, 45};  // not correct END / STEP expression
+    double* Targets[2] = {&Loop.End_Value, &Loop.Step};
+    for (int Part = 0; Part < 2; ++Part) {
+        double X;
+        if (L.Indexes[Part] == nullptr || !Run_Compiled(F, *L.Indexes[Part], X)) {
+            X = Evaluate_Numeric(F, L.Arguments[static_cast<size_t>(Part)]);
+            if (F.Expression_Error) {
+                Report_Error(F, Errors[Part]);
+                return true;
+            }
+        }
+        *Targets[Part] = X;
+    }
+    return true;
 }
 
 bool Run_Next(TForm1& F, TCompiled_Line& L)
@@ -358,6 +407,7 @@ bool Run(TForm1& F, TCompiled_Line& L)
     case TForm::Nothing: return true;
     case TForm::Assign: return L.Variable.Find(F) && Store(F, L, 0);
     case TForm::Assign_Element: return Run_Assign_Element(F, L);
+    case TForm::For: return Run_For(F, L);
     case TForm::Next: return Run_Next(F, L);
     case TForm::Block_If: {
         bool Condition;

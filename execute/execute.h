@@ -109,6 +109,11 @@ void Execute_Return(TForm1& F);       // 83
 void Execute_If(TForm1& F);           // 33, 34 (block IF); 33 (one-line IF)
 void Execute_Else(TForm1& F);         // 65
 void Execute_For(TForm1& F);          // 25, 26, 28, 41, 42, 44, 45
+// The parts of a FOR header (upper case): 0, or the error 25 or 26 it has.
+struct TFor_Header {
+    std::string Name, Start, End, Step;
+};
+int32_t For_Header(const std::string& Upper, TFor_Header& H);
 void Execute_Next(TForm1& F);         // 28, 58
 void Execute_While(TForm1& F);        // 33, 66
 void Execute_End_While(TForm1& F);    // 106

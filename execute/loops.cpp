@@ -51,26 +51,33 @@ bool Condition_From(TForm1& F, size_t Start, bool& Value)
 
 }  // namespace
 
-void Execute_For(TForm1& F)
+int32_t For_Header(const std::string& U, TFor_Header& H)
 {
-    const std::string& U = F.Current_Text;
     size_t E = U.find('=');
-    if (E == std::string::npos) { Report_Error(F, 25); return; }  // "=" is missing
+    if (E == std::string::npos) return 25;  // "=" is missing
     size_t T = U.find(" TO ");
-    if (T == std::string::npos) { Report_Error(F, 26); return; }  // "TO" is missing
+    if (T == std::string::npos) return 26;  // "TO" is missing
     ++E;  // 1-based positions from here on
     ++T;
-    std::string Name = Slice(U, 5, E - 1);
-    std::string Start = Slice(U, E + 1, T);
-    std::string End_Text, Step_Text = "1";
+    H.Name = Slice(U, 5, E - 1);
+    H.Start = Slice(U, E + 1, T);
     size_t S = U.find("STEP ");
     if (S != std::string::npos) {
         ++S;
-        End_Text = Slice(U, T + 4, S - 1);
-        Step_Text = Slice(U, S + 5, U.size());
+        H.End = Slice(U, T + 4, S - 1);
+        H.Step = Slice(U, S + 5, U.size());
     } else {
-        End_Text = Slice(U, T + 3, U.size());
+        H.End = Slice(U, T + 3, U.size());
+        H.Step = std::string(1, '1');  // no STEP: 1
     }
+    return 0;
+}
+
+void Execute_For(TForm1& F)
+{
+    TFor_Header H;
+    if (int32_t Error = For_Header(F.Current_Text, H)) { Report_Error(F, Error); return; }
+    const std::string &Name = H.Name, &Start = H.Start, &End_Text = H.End, &Step_Text = H.Step;
     int32_t Index = Find_Variable(F, Name);
     if (Index == 0) { Report_Error(F, 28); return; }  // Not defined variable (DIM)
     int32_t Kind = F.Variables.Entries[static_cast<size_t>(Index)].Kind;

@@ -338,7 +338,12 @@ bool Load_Symbols(TForm1& F, TBuilder& B, const TScan& S)
             N.Index = Find_Variable_Upper(F, N.Upper);
             N.Kind = N.Index == 0 ? Kind_None : F.Variables.Entries[static_cast<size_t>(N.Index)].Kind;
             E.Names.push_back(N);
-            if (Letter == 'N' || Letter == 'T') {
+            // A name written twice is read once: nothing can change it in between.
+            for (size_t K = 0; K < I && Symbol.Register < 0; ++K)
+                if (B.Symbols[K].Register >= 0 && S.Letters[K] == 'V' && S.Upper_Names[K] == N.Upper &&
+                    T.Letters[K] == Letter)
+                    Symbol.Register = B.Symbols[K].Register;
+            if (Symbol.Register < 0 && (Letter == 'N' || Letter == 'T')) {
                 TInstruction Load;
                 Load.Code = N.Kind == Kind_Integer ? TCode::Load_Integer
                           : N.Kind == Kind_Real    ? TCode::Load_Real

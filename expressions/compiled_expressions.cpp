@@ -378,10 +378,30 @@ bool Load_Symbols(TForm1& F, TBuilder& B, const TScan& S)
     return true;
 }
 
+// A pass that found its pattern but left it because of the name there (a function of
+// another pass, a word other than its connective) reads nothing: nothing to compile.
+bool Declined_By_Name(const TBuilder& B, const TOp& Op)
+{
+    const size_t P = Op.Position;
+    if (!Op.Logic && Op.Pass >= First_Function_Pass && Op.Pass < Element_Pass()) {
+        const TFunction_Pass_Info& Info = Function_Pass_List()[static_cast<size_t>(Op.Pass - First_Function_Pass)];
+        if (!B.Matches(P, Info.Pattern)) return false;
+        const TFunction_Entry* Entry = Find_Function(Info.Family, B.Name_At(P), Info.Arguments);
+        return Entry == nullptr || Entry->Result != Info.Result;
+    }
+    if (Op.Logic && (Op.Pass == 2 || Op.Pass == 3))
+        return B.Matches(P, "LVL") && B.Name_At(P + 1) != (Op.Pass == 2 ? "AND" : "OR");
+    return false;
+}
+
 bool Play_Out(TBuilder& B, const std::vector<TOp>& Plan)
 {
     for (const TOp& Op : Plan) {
-        if (Op.Declined || Op.Position >= B.Symbols.size()) return false;
+        if (Op.Position >= B.Symbols.size()) return false;
+        if (Op.Declined) {
+            if (!Declined_By_Name(B, Op)) return false;
+            continue;
+        }
         bool Done = Op.Logic ? B.Logic(Op.Pass, Op.Position) : B.Arithmetic(Op.Pass, Op.Position, Op.Extra);
         if (!Done) return false;
     }
@@ -412,9 +432,13 @@ bool Put(TRegister& R, long double X)
         R.Set_Whole(static_cast<double>(X));
         return true;
     }
+    R.Whole = false;
+    if (Short_Binary_Fraction(X)) {
+        R.Number = X;
+        return true;
+    }
     if (!std::isfinite(X)) return false;
     R.Number = Canonical_Fraction(X);
-    R.Whole = false;
     return true;
 }
 

@@ -147,23 +147,6 @@ std::string Format_With(const TForm1& F, long double Value, void (*Digits_Of)(lo
 
 std::string Format_Number(const TForm1& F, long double Value) { return Format_With(F, Value, Fast_Digits); }
 
-// True when Value is a binary fraction (a double) whose decimal expansion, exactly j digits
-// after the point for j bits, has at most 15 significant digits: its text is exact, so it
-// reads back as itself.
-bool Short_Binary_Fraction(long double Value)
-{
-    double D = static_cast<double>(Value);
-    if (static_cast<long double>(D) != Value || !std::isfinite(D) || D == 0) return false;
-    uint64_t Bits;
-    std::memcpy(&Bits, &D, sizeof Bits);
-    int Biased = static_cast<int>((Bits >> 52) & 0x7ff);
-    if (Biased == 0) return false;  // subnormal: far too many digits anyway
-    uint64_t Mantissa = (Bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 52);
-    int Fraction_Bits = 52 - (Biased - 1023) - __builtin_ctzll(Mantissa);
-    if (Fraction_Bits < 0 || Fraction_Bits > 15) return false;
-    return std::fabs(D) < static_cast<double>(Power_Of_Ten(15 - Fraction_Bits));
-}
-
 long double Canonical_Fraction(long double Value)
 {
     if (Whole_Below_1E15(Value)) return Value + 0.0L;

@@ -41,7 +41,7 @@ struct TVariable_Reference {
     int32_t Kind = 0;  // the kind the line was compiled for
     int32_t Index = 0;
     uint64_t Epoch = ~uint64_t(0);
-    uint32_t Scope = 0;
+    uint64_t Scope = 0;
 
     // The entry, when the name still finds one of the compiled kind.
     bool Find(TForm1& F)
@@ -70,6 +70,8 @@ struct TCompiled_Line {
     size_t Sub = 0;                      // SUB call: its entry, argument texts and forms
     std::vector<std::string> Arguments;
     std::vector<std::shared_ptr<TCompiled_Expression>> Argument_Forms;
+    std::vector<int32_t> Parameters;     // their entries, found at Parameters_Epoch
+    uint64_t Parameters_Epoch = ~uint64_t(0);
     int Body_Tries = 0;
     int Fallbacks = 0;       // consecutive hand-overs to the ordinary path
 };
@@ -77,6 +79,15 @@ struct TCompiled_Line {
 namespace {
 
 enum class TCompile_Result { Compiled, Not_Yet, Never };
+
+// Names are short: comparing them in place beats a library call.
+bool Same_Text(const std::string& A, const std::string& B)
+{
+    if (A.size() != B.size()) return false;
+    for (size_t I = 0; I < A.size(); ++I)
+        if (A[I] != B[I]) return false;
+    return true;
+}
 
 TCompile_Result Compile_Assignment(TForm1& F, const std::string& Upper, const std::string& Written, TCompiled_Line& L)
 {
@@ -303,7 +314,7 @@ bool Run_Next(TForm1& F, TCompiled_Line& L)
 {
     // Either kind of loop variable: the FOR table says which it was started with.
     Tableau_Boucles_For& Loop = F.Blocks.Fors[L.Loop];
-    if (Loop.Variable != L.Variable.Name) return false;
+    if (!Same_Text(Loop.Variable, L.Variable.Name)) return false;
     L.Variable.Kind = Loop.Variable_Type;
     if (!L.Variable.Find(F)) {
         L.Variable.Epoch = ~uint64_t(0);  // the kind may differ next time
@@ -351,19 +362,27 @@ bool Run_Sub_Call(TForm1& F, TCompiled_Line& L)
 {
     if (!Sub_Call_Allowed(F)) return false;  // the statement reports the nesting
     const TRoutine_Entry& R = F.Blocks.Subs[L.Sub];
+    if (L.Parameters_Epoch != F.Variables.Epoch) {
+        L.Parameters.assign(L.Arguments.size(), 0);
+        for (size_t A = 0; A < L.Arguments.size(); ++A) L.Parameters[A] = Find_Exact_Variable(F, R.Parameters[A]);
+        L.Parameters_Epoch = F.Variables.Epoch;
+    }
     for (size_t A = 0; A < L.Arguments.size(); ++A) {
         TCompiled_Expression* E = L.Argument_Forms[A].get();
         const int32_t Type = R.Parameter_Types[A];
+        // A parameter that is no variable takes nothing, as in the ordinary call.
+        Tableau_Variables* V = L.Parameters[A] == 0 ? nullptr : &F.Variables.Entries[static_cast<size_t>(L.Parameters[A])];
         if (E != nullptr && Type == Kind_String) {
             std::string S;
             if (Run_Compiled(F, *E, S)) {
-                Store_Argument(F, R.Parameters[A], std::move(S));
+                if (V != nullptr) V->String_Value = std::move(S);
                 continue;
             }
         } else if (E != nullptr) {
             double X;
             if (Run_Compiled(F, *E, X)) {
-                Store_Argument(F, R.Parameters[A], Type, X);
+                if (V != nullptr && Type == Kind_Integer) V->Integer_Value = Round_To_Int32(X);
+                else if (V != nullptr) V->Real_Value = X;
                 continue;
             }
         }

@@ -117,7 +117,7 @@ struct TCompiled_Expression {
     char Separator = '.';
     std::vector<TName> Names;
     uint64_t Epoch = 0;
-    uint32_t Scope = 0;
+    uint64_t Scope = 0;
     bool Resolved = false;
     std::vector<TRegister> Registers;
     std::vector<TRegister_Info> Info;

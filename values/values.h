@@ -48,11 +48,10 @@ struct TVariable_Table {
     // step by every declaration and removal.
     std::unordered_map<std::string, int32_t> Index;
     // What a name finds depends on the entries and on the active SUB and FNC. Epoch changes
-    // with every declaration and removal; Scope numbers the pair of active routine names.
+    // with every declaration and removal; Scope identifies the active SUB and FNC entries.
     // Compiled lines keep the indexes they looked up for as long as both stay the same.
     uint64_t Epoch = 0;
-    uint32_t Scope = 0;
-    std::unordered_map<std::string, uint32_t> Scope_Numbers;
+    uint64_t Scope = 0;
     // A DIM_LOCAL declared something during this run: only then can a routine's end have
     // locals to delete.
     bool Locals_Declared = false;

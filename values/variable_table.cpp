@@ -80,11 +80,10 @@ int32_t Find_Variable_Upper(TForm1& F, const std::string& U)
 
 void Scope_Changed(TForm1& F)
 {
-    std::string Key = F.Sub_Active ? F.Active_Sub_Name : std::string();
-    Key += '!';  // never part of a routine name
-    if (F.Fnc_Active) Key += F.Active_Fnc_Name;
-    auto& Numbers = F.Variables.Scope_Numbers;
-    F.Variables.Scope = Numbers.emplace(Key, static_cast<uint32_t>(Numbers.size())).first->second;
+    // The entry numbers stand for their names: one number, one name, so one way of finding.
+    uint64_t Sub = F.Sub_Active ? static_cast<uint32_t>(F.Active_Sub_Index) + 1ull : 0;
+    uint64_t Fnc = F.Fnc_Active ? static_cast<uint32_t>(F.Active_Fnc_Index) + 1ull : 0;
+    F.Variables.Scope = Sub | (Fnc << 32);
 }
 
 int32_t Find_Exact_Variable(const TForm1& F, const std::string& Name) { return Find_Exact(F, Name); }

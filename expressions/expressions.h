@@ -167,6 +167,8 @@ std::string Fast_Evaluate_String(TForm1& F, const std::string& Text);
 bool Fast_Evaluate_Logical(TForm1& F, const std::string& Text);
 // True when the environment variable VELMORA_REFERENCE selects the literal engine.
 bool Reference_Mode();
+// Selects either path in-process, so tests can compare both on the same programs.
+void Set_Reference_Mode(bool Reference);
 
 // --- Compiled expressions (compiled_expressions.cpp) ---
 struct TCompiled_Expression;

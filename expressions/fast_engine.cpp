@@ -549,11 +549,19 @@ bool Fast_Evaluate_Logical(TForm1& F, const std::string& Text)
     return Logical_Result(F);
 }
 
-bool Reference_Mode()
+namespace {
+
+bool& Reference_Flag()
 {
-    static const bool Reference = [] {
+    static bool Reference = [] {
         const char* Value = std::getenv("VELMORA_REFERENCE");
         return Value != nullptr && Value[0] != '\0' && Value[0] != '0';
     }();
     return Reference;
 }
+
+}  // namespace
+
+bool Reference_Mode() { return Reference_Flag(); }
+
+void Set_Reference_Mode(bool Reference) { Reference_Flag() = Reference; }

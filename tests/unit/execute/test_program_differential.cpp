@@ -1,0 +1,153 @@
+// Whole programs through the default path (compiled lines, fast evaluation) against the
+// literal engine: random loops of assignments, IF blocks, one-line IFs, WHILE loops, GOSUB
+// and SUB calls over variables of every kind must print the same, report the same errors and
+// leave the same variables. The loops run each line often enough to be compiled, and the
+// values change from pass to pass, so compiled lines meet errors and hand over mid-run.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "expressions/expressions.h"
+#include "support/test_form.h"
+#include "values/values.h"
+
+namespace {
+
+class TProgram_Generator {
+public:
+    explicit TProgram_Generator(uint64_t Seed) : Random(Seed) {}
+
+    std::string Program()
+    {
+        std::string P =
+            "DIM A, B, C, N%, K, J0, J1, J2, S$, T$, R(5), I%(3), M$(2)\n"
+            "LABEL ADD_ONE\n"
+            "A = 2.5\nB = 0 - 3\nC = 1/3\nN% = 7\nS$ = \"ab\"\nT$ = \"x\"\n"
+            "FOR K = 1 TO 5\n";
+        int Count = 3 + Pick(6);
+        for (int I = 0; I < Count; ++I) P += Statement(0);
+        P += "NEXT K\n"
+             "PRINT A; \" \"; B; \" \"; C; \" \"; N%; \" \"; S$; \" \"; T$; \" \"; R(1); \" \"; I%(2); \" \"; M$(1)\n"
+             "END\n"
+             "ADD_ONE:\nC = C + 1\nRETURN\n"
+             "SUB TWICE(P, Q$)\nB = B + P * 2\nT$ = LEFT$(Q$ + T$, 12)\nEND_SUB\n";
+        return P;
+    }
+
+private:
+    std::mt19937_64 Random;
+
+    int Pick(int N) { return static_cast<int>(Random() % static_cast<uint64_t>(N)); }
+
+    template <size_t N> const char* One_Of(const char* const (&List)[N]) { return List[Pick(static_cast<int>(N))]; }
+
+    std::string Number(int Depth = 0)
+    {
+        static const char* const Atoms[] = {"A", "B", "C", "N%", "K", "1", "2", "0.5", "3.25", "1000", "7",
+                                            "R(K)", "I%(2)", "LEN(S$)", "0.1", "1E15", "-2"};
+        static const char* const Operators[] = {" + ", " - ", " * ", " / ", "+", "-"};
+        switch (Depth > 2 ? 0 : Pick(6)) {
+        case 0: case 1: return One_Of(Atoms);
+        case 2: return Number(Depth + 1) + One_Of(Operators) + Number(Depth + 1);
+        case 3: return "(" + Number(Depth + 1) + ")";
+        case 4: return std::string(Pick(2) ? "INT(" : "ABS(") + Number(Depth + 1) + ")";
+        default: return "R(" + Position() + ")";
+        }
+    }
+
+    std::string Text(int Depth = 0)
+    {
+        static const char* const Atoms[] = {"S$", "T$", "\"q\"", "M$(1)", "\"\"", "STR$(K)"};
+        switch (Depth > 1 ? 0 : Pick(4)) {
+        case 0: return One_Of(Atoms);
+        case 1: return Text(Depth + 1) + " + " + Text(Depth + 1);
+        case 2: return "MID$(" + Text(Depth + 1) + ", " + Position() + ", 2)";
+        default: return "LEFT$(" + Text(Depth + 1) + ", " + Position() + ")";
+        }
+    }
+
+    // Mostly a valid position, sometimes any number (which may fail the function).
+    std::string Position() { return Pick(6) == 0 ? Number(2) : Pick(2) ? "K" : "INT(ABS(N%) / 2)"; }
+
+    std::string Condition()
+    {
+        static const char* const Comparisons[] = {" = ", " < ", " > ", " <> ", " >= "};
+        switch (Pick(4)) {
+        case 0: return Number(1) + One_Of(Comparisons) + Number(1);
+        case 1: return Text(1) + (Pick(2) ? " = " : " <> ") + Text(1);
+        case 2: return Number(2) + " > " + Number(2) + (Pick(2) ? " AND " : " OR ") + "K < 3";
+        default: return "NOT (" + Number(2) + " = " + Number(2) + ")";
+        }
+    }
+
+    std::string Statement(int Depth)
+    {
+        static const char* const Numeric_Targets[] = {"A", "B", "C", "N%", "R(K)", "I%(INT(K / 2))", "R(N% - 5)"};
+        static const char* const Text_Targets[] = {"S$", "T$", "M$(INT(K / 3))"};
+        switch (Depth > 1 ? Pick(3) : Pick(9)) {
+        case 0: case 1: return std::string(One_Of(Numeric_Targets)) + " = " + Number() + "\n";
+        case 2: return std::string(One_Of(Text_Targets)) + " = LEFT$(" + Text() + ", 10)\n";
+        case 3: return "IF " + Condition() + " THEN " + One_Of(Numeric_Targets) + " = " + Number() + "\n";
+        case 4: return "IF " + Condition() + "\n" + Statement(Depth + 1) + "ELSE\n" + Statement(Depth + 1) + "END_IF\n";
+        case 5: {
+            // Each nesting level counts with its own variable, so every loop ends.
+            const std::string J = "J" + std::to_string(Depth);
+            return J + " = 0\nWHILE " + J + " < 3 AND (" + Condition() + ")\n" + J + " = " + J + " + 1\n" +
+                   Statement(Depth + 1) + "END_WHILE\n";
+        }
+        case 6: return "GOSUB ADD_ONE\n";
+        case 7: return "TWICE(" + Number(1) + ", " + Text(1) + ")\n";
+        default: return "PRINT " + Number() + "\n";
+        }
+    }
+};
+
+struct TRun_Result {
+    std::string Printed;
+    std::vector<std::string> Errors, Boxes;
+};
+
+TRun_Result Run_Program_Text(const std::string& Source, bool Reference)
+{
+    Set_Reference_Mode(Reference);
+    TTest_Form T;
+    T.Run(Source);
+    Set_Reference_Mode(false);
+    return TRun_Result{T.Platform.Printed, T.Platform.Errors, T.Platform.Boxes};
+}
+
+uint64_t Seed()
+{
+    const char* Text = std::getenv("VELMORA_DIFFERENTIAL_SEED");
+    return Text ? std::strtoull(Text, nullptr, 10) : 20261212;
+}
+
+int Programs()
+{
+    const char* Text = std::getenv("VELMORA_DIFFERENTIAL_CASES");
+    return Text ? std::atoi(Text) / 10 : 2000;
+}
+
+TEST(Differential, Programs_Run_The_Same_Both_Ways)
+{
+    TProgram_Generator Generator(Seed() + 3);
+    int Finished = 0;
+    for (int I = 0; I < Programs(); ++I) {
+        const std::string Source = Generator.Program();
+        TRun_Result Literal = Run_Program_Text(Source, true);
+        TRun_Result Default = Run_Program_Text(Source, false);
+        ASSERT_EQ(Literal.Printed, Default.Printed) << Source;
+        ASSERT_EQ(Literal.Errors, Default.Errors) << Source;
+        ASSERT_EQ(Literal.Boxes, Default.Boxes) << Source;
+        if (Literal.Errors.empty() && Literal.Boxes.empty()) {
+            ++Finished;
+            ASSERT_NE(Literal.Printed.find('\n'), std::string::npos) << Source;  // the final PRINT
+        }
+    }
+    // Most programs must run to their end, or the loops would compile little.
+    EXPECT_GT(Finished, Programs() / 4);
+}
+
+}  // namespace

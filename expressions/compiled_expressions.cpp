@@ -30,6 +30,7 @@ enum class TCode : uint8_t {
     Element,                               // an array element
     Concatenate,
     Int, Abs, Len, Left, Right, Mid,       // the hottest functions, done in place
+    Int_Of_Quotient,                       // INT(a / b) when nothing else reads a / b
     Call,                                  // any other function without effects
     Compare_Numbers, Compare_Texts, And, Or, Not,
 };
@@ -408,6 +409,45 @@ bool Play_Out(TBuilder& B, const std::vector<TOp>& Plan)
     return true;
 }
 
+// The registers an instruction reads.
+std::vector<uint16_t> Reads(const TCompiled_Expression& E, const TInstruction& I)
+{
+    switch (I.Code) {
+    case TCode::Load_Integer: case TCode::Load_Real: case TCode::Load_String: return {};
+    case TCode::Int: case TCode::Abs: case TCode::Len: case TCode::Not: return {I.Args[0]};
+    case TCode::Mid: return {I.Args[0], I.Args[1], I.Args[2]};
+    case TCode::Element: return std::vector<uint16_t>(I.Args, I.Args + I.Detail);
+    case TCode::Call:
+        return std::vector<uint16_t>(E.Call_Args.begin() + I.First_Call_Arg,
+                                     E.Call_Args.begin() + I.First_Call_Arg + I.Detail);
+    default: return {I.Args[0], I.Args[1]};
+    }
+}
+
+// INT of a quotient that nothing else reads needs the rounded quotient only when it lies
+// close to a whole number: the two become one instruction that rounds only then.
+void Fuse_Int_Of_Quotient(TCompiled_Expression& E)
+{
+    std::vector<int> Uses(E.Registers.size(), 0);
+    for (const TInstruction& I : E.Code)
+        for (uint16_t R : Reads(E, I)) ++Uses[R];
+    ++Uses[E.Result];
+    for (size_t K = 0; K < E.Code.size(); ++K) {
+        TInstruction& I = E.Code[K];
+        if (I.Code != TCode::Int || Uses[I.Args[0]] != 1) continue;
+        for (size_t D = 0; D < K; ++D) {
+            TInstruction& Quotient = E.Code[D];
+            if (Quotient.Code != TCode::Divide || Quotient.Target != I.Args[0]) continue;
+            I.Code = TCode::Int_Of_Quotient;
+            I.Args[0] = Quotient.Args[0];
+            I.Args[1] = Quotient.Args[1];
+            E.Code.erase(E.Code.begin() + static_cast<std::ptrdiff_t>(D));
+            --K;
+            break;
+        }
+    }
+}
+
 // --- Running ---
 
 bool Resolve(TForm1& F, TCompiled_Expression& E)
@@ -497,6 +537,32 @@ bool Strict_Of(const TCompiled_Expression& E, uint16_t Register, int32_t& Value)
     if (static_cast<long double>(N) != R.Number) return false;
     Value = N;
     return true;
+}
+
+// INT(A / B): the quotient rounded to 15 digits, read in double precision, rounded down.
+// Farther from a whole number than any of those roundings can move it, and below 1E15,
+// the quotient rounds down to the same whole number directly.
+bool Int_Of_Quotient(TRegister& Out, const TRegister& A, const TRegister& B)
+{
+    long double Q = A.Value() / B.Value();
+    if (Whole_Below_1E15(Q)) {
+        Out.Set_Whole(static_cast<double>(Q));
+        return true;
+    }
+    if (Q > -1e15L && Q < 1e15L) {
+        double D = static_cast<double>(Q);
+        double Down = static_cast<double>(static_cast<long long>(D));
+        if (Down > D) Down -= 1;
+        long double Above = Q - Down;  // in (0, 1)
+        long double Margin = std::fabs(Q) * 1e-13L;
+        if (Above > Margin && 1 - Above > Margin) {
+            Out.Set_Whole(Down);
+            return true;
+        }
+    }
+    TRegister Quotient;
+    if (!Put(Quotient, Q)) return false;
+    return Put_Double(Out, std::floor(Quotient.Value_As_Double()));
 }
 
 bool Compare(TCompare C, double A, double B)
@@ -611,6 +677,9 @@ bool Execute(TForm1& F, TCompiled_Expression& E)
             if (!Put_Double(Out, I.Code == TCode::Int ? std::floor(X) : std::fabs(X))) return false;
             break;
         }
+        case TCode::Int_Of_Quotient:
+            if (!Int_Of_Quotient(Out, R[I.Args[0]], R[I.Args[1]])) return false;
+            break;
         case TCode::Len:
             Out.Set_Whole(static_cast<double>(R[I.Args[0]].Text.size()));
             break;
@@ -690,6 +759,7 @@ std::shared_ptr<TCompiled_Expression> Compile_Expression(TForm1& F, const std::s
     const char Wanted = Entry == 'N' ? 'N' : Entry == 'S' ? 'T' : 'L';
     if (B.Symbols.size() != 1 || B.Letters[0] != Wanted || B.Symbols[0].Register < 0) return nullptr;
     E->Result = static_cast<uint16_t>(B.Symbols[0].Register);
+    Fuse_Int_Of_Quotient(*E);
     E->Resolved = true;
     E->Epoch = F.Variables.Epoch;
     E->Scope = F.Variables.Scope;

@@ -253,3 +253,28 @@ TEST(Differential, Compiled_Expressions_Follow_Kind_Changes)
 }
 
 }  // namespace
+
+namespace {
+
+// INT of a quotient skips the rounding of the quotient only far from whole numbers: close to
+// one, the 15-digit rounding decides (0.3 / 0.1 is 2.9999999999999996 before it, 3 after).
+TEST(Differential, Compiled_Int_Of_Quotient_Near_Whole_Numbers)
+{
+    TTest_Form T;
+    T.Run("DIM A, B\nEND\n");
+    const double Cases[][2] = {{0.3, 0.1}, {-0.3, 0.1}, {0.7, 0.1}, {1e20, 3}, {6000, 1000}, {5999, 1000},
+                               {-5999, 1000}, {1, 3}, {2.9999999999999996, 1}, {123456789012345.6, 1}, {7, -2}};
+    for (const auto& C : Cases) {
+        T.F.Variables.Entries[static_cast<size_t>(Find_Variable(T.F, "A"))].Real_Value = C[0];
+        T.F.Variables.Entries[static_cast<size_t>(Find_Variable(T.F, "B"))].Real_Value = C[1];
+        double Expected = Literal_Evaluate_Numeric(T.F, "INT(A / B)");
+        Fast_Evaluate_Numeric(T.F, "INT(A / B)");
+        std::shared_ptr<TCompiled_Expression> E = Compile_Expression(T.F, "INT(A / B)", 'N');
+        ASSERT_TRUE(E);
+        double X = 0;
+        ASSERT_TRUE(Run_Compiled(T.F, *E, X)) << C[0] << " / " << C[1];
+        EXPECT_EQ(Exact(X), Exact(Expected)) << C[0] << " / " << C[1];
+    }
+}
+
+}  // namespace

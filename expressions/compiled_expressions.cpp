@@ -468,15 +468,21 @@ bool Resolve(TForm1& F, TCompiled_Expression& E)
 // A pass result as the engine keeps it; false when it would be a text (INF, NAN).
 bool Put(TRegister& R, long double X)
 {
-    if (Whole_Below_1E15(X)) {
-        R.Set_Whole(static_cast<double>(X));
-        return true;
+    // One conversion serves both quick cases: a number that is exactly a double is whole
+    // (below 1E15) or a short binary fraction, or needs the digits.
+    double D = static_cast<double>(X);
+    if (static_cast<long double>(D) == X) {
+        if (Whole_Double(D)) {
+            R.Set_Whole(D);
+            return true;
+        }
+        if (Short_Binary_Fraction_Double(D)) {
+            R.Number = X;
+            R.Whole = false;
+            return true;
+        }
     }
     R.Whole = false;
-    if (Short_Binary_Fraction(X)) {
-        R.Number = X;
-        return true;
-    }
     if (!std::isfinite(X)) return false;
     R.Number = Canonical_Fraction(X);
     return true;

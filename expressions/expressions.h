@@ -46,10 +46,8 @@ inline bool Whole_Below_1E15(long double Value)
 // True when Value is a binary fraction (a double) whose decimal expansion, exactly j digits
 // after the point for j bits, has at most 15 significant digits: its text is exact, so it
 // reads back as itself. Infinities, NaN and subnormals fail the bit count.
-inline bool Short_Binary_Fraction(long double Value)
+inline bool Short_Binary_Fraction_Double(double D)
 {
-    double D = static_cast<double>(Value);
-    if (static_cast<long double>(D) != Value) return false;
     uint64_t Bits;
     __builtin_memcpy(&Bits, &D, sizeof Bits);
     int Biased = static_cast<int>((Bits >> 52) & 0x7ff);
@@ -59,6 +57,11 @@ inline bool Short_Binary_Fraction(long double Value)
     static constexpr double Limits[16] = {1e15, 1e14, 1e13, 1e12, 1e11, 1e10, 1e9, 1e8,
                                           1e7,  1e6,  1e5,  1e4,  1e3,  1e2,  1e1, 1e0};
     return __builtin_fabs(D) < Limits[Fraction_Bits];
+}
+inline bool Short_Binary_Fraction(long double Value)
+{
+    double D = static_cast<double>(Value);
+    return static_cast<long double>(D) == Value && Short_Binary_Fraction_Double(D);
 }
 // The number that the 15-digit text of a finite Value reads back as (the same whatever the
 // separator): what a pass result is worth to the next pass.

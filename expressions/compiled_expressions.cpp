@@ -550,6 +550,21 @@ bool Strict_Of(const TCompiled_Expression& E, uint16_t Register, int32_t& Value)
 // the quotient rounds down to the same whole number directly.
 bool Int_Of_Quotient(TRegister& Out, const TRegister& A, const TRegister& B)
 {
+    if (A.Whole && B.Whole && B.Exact != 0) {
+        // Whole operands: the double quotient (off by 2^-53 at most) decides as well,
+        // unless it lands on or near a whole number.
+        double D = A.Exact / B.Exact;
+        if (D > -1e15 && D < 1e15) {
+            double Down = static_cast<double>(static_cast<long long>(D));
+            if (Down > D) Down -= 1;
+            double Above = D - Down;
+            double Margin = std::fabs(D) * 1e-13;
+            if (Above > Margin && 1 - Above > Margin) {
+                Out.Set_Whole(Down);
+                return true;
+            }
+        }
+    }
     long double Q = A.Value() / B.Value();
     if (Whole_Below_1E15(Q)) {
         Out.Set_Whole(static_cast<double>(Q));

@@ -3,12 +3,15 @@
 // and exceptions. A fixed seed keeps the cases the same from run to run.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "expressions/expressions.h"
 #include "support/engine_outcome.h"
@@ -262,9 +265,18 @@ TEST(Differential, Compiled_Int_Of_Quotient_Near_Whole_Numbers)
 {
     TTest_Form T;
     T.Run("DIM A, B\nEND\n");
-    const double Cases[][2] = {{0.3, 0.1}, {-0.3, 0.1}, {0.7, 0.1}, {1e20, 3}, {6000, 1000}, {5999, 1000},
-                               {-5999, 1000}, {1, 3}, {2.9999999999999996, 1}, {123456789012345.6, 1}, {7, -2}};
-    for (const auto& C : Cases) {
+    std::vector<std::array<double, 2>> All = {
+        {0.3, 0.1}, {-0.3, 0.1}, {0.7, 0.1}, {1e20, 3}, {6000, 1000}, {5999, 1000},
+        {-5999, 1000}, {1, 3}, {2.9999999999999996, 1}, {123456789012345.6, 1}, {7, -2}};
+    // And whole operands of every size, whose quotient is decided in double precision.
+    std::mt19937_64 Random(Seed());
+    for (int I = 0; I < 20000; ++I) {
+        double Scale = std::pow(10.0, static_cast<double>(Random() % 16));
+        double A = std::floor(static_cast<double>(Random() % 1000000007) / 1000000007.0 * Scale);
+        double B = static_cast<double>(Random() % 2000) - 1000;
+        All.push_back({I % 2 ? -A : A, B == 0 ? 3 : B});
+    }
+    for (const auto& C : All) {
         T.F.Variables.Entries[static_cast<size_t>(Find_Variable(T.F, "A"))].Real_Value = C[0];
         T.F.Variables.Entries[static_cast<size_t>(Find_Variable(T.F, "B"))].Real_Value = C[1];
         double Expected = Literal_Evaluate_Numeric(T.F, "INT(A / B)");

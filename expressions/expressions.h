@@ -89,6 +89,10 @@ void Numeric_Passes(TForm1& F);
 void Logical_Passes(TForm1& F);
 // Replaces Count tokens at Position (0-based) by one token with its letter.
 void Replace_Tokens(TForm1& F, size_t Position, size_t Count, const std::string& Token, char Letter);
+// Whether the joining of two texts of these lengths fits the memory budget; when it does
+// not, raises Expression_Error with "Error in function" and returns false. Both engines join
+// through it, so they refuse the same texts alike.
+bool Concatenation_Fits(TForm1& F, size_t Left_Length, size_t Right_Length);
 // Sets Expression_Error with the English or French message.
 void Set_Expression_Error(TForm1& F, const char* English, const char* French);
 

@@ -93,6 +93,7 @@ struct TForm1 {
 
     // --- Values ---
     TVariable_Table Variables;
+    TMemory_Budget Memory;          // what growing data may still allocate; survives runs
     bool Sub_Active = false;        // a SUB call is running: its locals are visible
     std::string Active_Sub_Name;
     bool Fnc_Active = false;        // an FNC call is running

@@ -47,6 +47,8 @@ struct TForm1 {
     bool Terminate_Requested = false;  // TERMINATE: close when Run_Lines returns
     bool Editor_Mode = false;          // an editor link was asked for (errors go there)
     bool Exception_Seen = false;       // a run was abandoned by an unhandled exception
+    int64_t Statement_Budget = -1;     // statements the run may still start; negative: no
+                                       // limit. Only the fuzzer sets one, to end endless loops
     std::vector<std::string> Params;   // the program's command-line parameters
     std::string Program_File;          // the program file as started (PARAM_VALUE$(0))
     std::string Message_Text;          // text held by the message and input functions

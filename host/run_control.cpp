@@ -1,5 +1,5 @@
 // Statements that control the run as a whole: END, STOP, TERMINATE, CHAIN, WAIT, PAUSE and
-// the trace.
+// the trace; and the statement budget of fuzzed runs.
 #include "host/host.h"
 
 #include <cerrno>
@@ -136,4 +136,12 @@ void Execute_Trace_Off(TForm1& F)
         return;
     }
     Close_Trace(F, "*** TRACE OFF ***");
+}
+
+bool Statement_Budget_Spent(TForm1& F)
+{
+    if (F.Statement_Budget < 0) return false;
+    if (F.Statement_Budget == 0) return true;
+    --F.Statement_Budget;
+    return false;
 }

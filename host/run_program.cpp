@@ -167,6 +167,7 @@ void Run_Program(TForm1& F)
 void Run_Lines(TForm1& F)
 {
     while (F.Current_Line <= F.Last_Line) {
+        if (Statement_Budget_Spent(F)) break;
         if (!F.Current_Text.empty()) {
             F.Re_Execute = false;
             if (F.Trace_On)

@@ -16,7 +16,8 @@
 #define VELMORA_ASAN_ALLOCATOR 1
 #endif
 #ifdef VELMORA_ASAN_ALLOCATOR
-#include <sanitizer/allocator_interface.h>
+// Declared here: gcc ships the sanitizer runtime that has it but not its header.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
@@ -69,7 +70,10 @@ uint64_t Memory_Budget_From_Environment()
 bool Memory_Fits(TForm1& F, uint64_t Bytes)
 {
     TMemory_Budget& M = F.Memory;
-    if (Bytes > M.Limit) return false;
+    if (Bytes > M.Limit) {
+        ++M.Refusals;
+        return false;
+    }
     // The estimate only over-counts (frees are not seen), so a request it admits fits; one it
     // does not admit is decided on a fresh measure.
     if (M.Measured && Bytes < Measure_Threshold && M.Requested <= M.Limit - Bytes &&
@@ -80,7 +84,10 @@ bool Memory_Fits(TForm1& F, uint64_t Bytes)
     M.Reading = Allocated_Bytes();
     M.Requested = 0;
     M.Measured = true;
-    if (M.Reading > M.Limit || Bytes > M.Limit - M.Reading) return false;
+    if (M.Reading > M.Limit || Bytes > M.Limit - M.Reading) {
+        ++M.Refusals;
+        return false;
+    }
     M.Requested = Bytes;
     return true;
 }

@@ -77,6 +77,7 @@ struct TMemory_Budget {
     uint64_t Reading = 0;    // bytes allocated at the last measure
     uint64_t Requested = 0;  // bytes admitted since that measure (frees are not counted)
     bool Measured = false;   // Reading holds a measure
+    uint64_t Refusals = 0;   // requests refused so far
 };
 
 // --- Variable table -------------------------------------------------------------------

@@ -67,6 +67,7 @@ TEST(Memory_Budget, Admits_What_The_Process_Can_Still_Hold)
     EXPECT_FALSE(Memory_Fits(T.F, uint64_t(8) << 20));
     Held.reset();
     EXPECT_TRUE(Memory_Fits(T.F, uint64_t(8) << 20));
+    EXPECT_EQ(M.Refusals, 4u);
 }
 
 TEST(Statement_Budget, Ends_An_Endless_Loop_As_End_Would)

@@ -2,6 +2,7 @@
 // the trace; and the statement budget of fuzzed runs.
 #include "host/host.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -142,6 +143,9 @@ bool Statement_Budget_Spent(TForm1& F)
 {
     if (F.Statement_Budget < 0) return false;
     if (F.Statement_Budget == 0) return true;
-    --F.Statement_Budget;
+    // A long line counts as many statements: reducing its expressions takes time that grows
+    // with the square of their length, and the budget is there to bound the time of a run.
+    int64_t Length = static_cast<int64_t>(F.Current_Text.size());
+    F.Statement_Budget = std::max<int64_t>(0, F.Statement_Budget - 1 - Length * Length / 4096);
     return false;
 }

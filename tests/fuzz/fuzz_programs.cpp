@@ -29,7 +29,7 @@ namespace {
 // program test, small enough that a loop building the largest texts allowed still ends
 // within seconds under the sanitizers.
 constexpr int64_t Statements_Per_Run = 3000;
-constexpr uint64_t Memory_Per_Run = uint64_t(1) << 20;
+constexpr uint64_t Memory_Per_Run = uint64_t(256) << 10;
 
 bool Sandboxed = false;       // a fuzzed program is running
 std::string Artifact_Prefix;  // where libFuzzer writes its reports (-artifact_prefix)

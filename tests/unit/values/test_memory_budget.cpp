@@ -84,6 +84,14 @@ TEST(Statement_Budget, Ends_An_Endless_Loop_As_End_Would)
         for (int64_t N = 1; 3 * N + 2 <= Budget; ++N) Expected += std::to_string(N) + "\n";
         EXPECT_EQ(T.Platform.Printed, Expected) << Budget;
     }
+    // A line of 695 characters counts as 1 + 695 * 695 / 4096 = 118 statements.
+    TTest_Form Long;
+    Long.F.Statement_Budget = 200;
+    Long.Run("LABEL L\nDIM N%\nL:\nN% = N% + 1 + 0 * LEN(\"" + std::string(670, 'x') + "\")\nPRINT N%\nGOTO L\n");
+    EXPECT_TRUE(Long.Platform.Errors.empty());
+    EXPECT_EQ(Long.Platform.Printed, "1\n");
+    EXPECT_EQ(Long.F.Statement_Budget, 0);
+
     TTest_Form Unlimited;
     Unlimited.Run("DIM N%\nN% = 3\nPRINT N%\n");
     EXPECT_EQ(Unlimited.Platform.Printed, "3\n");

@@ -4,6 +4,7 @@
 #include "expressions/expressions.h"
 
 #include "execute/execute.h"
+#include "expressions/function_support.h"
 #include "host/form1.h"
 #include "values/values.h"
 
@@ -166,11 +167,18 @@ void Concatenation(TForm1& F)
 {
     size_t P = F.Type_String.find("T+T");
     if (P == None) return;
+    if (!Concatenation_Fits(F, F.Token_List[P].size(), F.Token_List[P + 2].size())) return;
     std::string Value = F.Token_List[P] + F.Token_List[P + 2];
     Replace_Tokens(F, P, 3, Value, 'T');
 }
 
 }  // namespace
+
+bool Concatenation_Fits(TForm1& F, size_t Left_Length, size_t Right_Length)
+{
+    if (Memory_Fits(F, static_cast<uint64_t>(Left_Length) + Right_Length)) return true;
+    return Fail_In_Function(F);
+}
 
 size_t Numeric_Parenthesis_Position(const std::string& TS)
 {

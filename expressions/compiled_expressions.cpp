@@ -125,6 +125,7 @@ struct TCompiled_Expression {
     std::vector<TInstruction> Code;
     std::vector<uint16_t> Call_Args;
     std::vector<std::string> Call_Texts;  // reused argument texts of calls
+    std::vector<uint16_t> Computed_Texts;  // registers whose texts each run writes
     uint16_t Result = 0;
 };
 
@@ -644,7 +645,24 @@ bool Call(TForm1& F, TCompiled_Expression& E, const TInstruction& I)
     return true;
 }
 
+// Texts left in registers would count against the memory budget and keep a text the
+// program has dropped: large ones are let go after each run.
+void Release_Large_Texts(TCompiled_Expression& E)
+{
+    for (uint16_t R : E.Computed_Texts)
+        if (E.Registers[R].Text.capacity() > (64u << 10)) std::string().swap(E.Registers[R].Text);
+}
+
+bool Execute_Code(TForm1& F, TCompiled_Expression& E);
+
 bool Execute(TForm1& F, TCompiled_Expression& E)
+{
+    bool Done = Execute_Code(F, E);
+    if (!E.Computed_Texts.empty() && (!Done || E.Entry != 'S')) Release_Large_Texts(E);
+    return Done;
+}
+
+bool Execute_Code(TForm1& F, TCompiled_Expression& E)
 {
     if (F.Decimal_Separator != E.Separator || !Resolve(F, E)) return false;
     std::vector<TRegister>& R = E.Registers;
@@ -686,10 +704,14 @@ bool Execute(TForm1& F, TCompiled_Expression& E)
         case TCode::Element:
             if (!Element(F, E, I)) return false;
             break;
-        case TCode::Concatenate:
-            Out.Text.assign(R[I.Args[0]].Text);
-            Out.Text.append(R[I.Args[1]].Text);
+        case TCode::Concatenate: {
+            const std::string &A = R[I.Args[0]].Text, &B = R[I.Args[1]].Text;
+            // Beyond the memory budget the engine reports the refusal.
+            if (!Memory_Fits(F, static_cast<uint64_t>(A.size()) + B.size())) return false;
+            Out.Text.assign(A);
+            Out.Text.append(B);
             break;
+        }
         case TCode::Int:
         case TCode::Abs: {
             // The function reads its argument in double precision and writes the number
@@ -781,6 +803,9 @@ std::shared_ptr<TCompiled_Expression> Compile_Expression(TForm1& F, const std::s
     if (B.Symbols.size() != 1 || B.Letters[0] != Wanted || B.Symbols[0].Register < 0) return nullptr;
     E->Result = static_cast<uint16_t>(B.Symbols[0].Register);
     Fuse_Int_Of_Quotient(*E);
+    for (size_t R = 0; R < E->Registers.size(); ++R)
+        if (!E->Info[R].Literal && (E->Info[R].Letter == 'T' || E->Info[R].Carries_Text))
+            E->Computed_Texts.push_back(static_cast<uint16_t>(R));
     E->Resolved = true;
     E->Epoch = F.Variables.Epoch;
     E->Scope = F.Variables.Scope;
@@ -797,10 +822,13 @@ bool Run_Compiled(TForm1& F, TCompiled_Expression& E, double& Number)
 bool Run_Compiled(TForm1& F, TCompiled_Expression& E, std::string& Text)
 {
     if (!Execute(F, E)) return false;
-    // The string entry's result rule: quotes around the whole text go.
-    const std::string& R = E.Registers[E.Result].Text;
+    // The string entry's result rule: quotes around the whole text go. A computed result is
+    // handed over rather than copied.
+    std::string& R = E.Registers[E.Result].Text;
     if (R.size() > 2 && R.front() == '"' && R.back() == '"') Text.assign(R, 1, R.size() - 2);
-    else Text = R;
+    else if (E.Info[E.Result].Literal) Text = R;
+    else Text.swap(R);
+    Release_Large_Texts(E);
     return true;
 }
 

@@ -124,6 +124,11 @@ void Numeric_Passes(TForm1& F);
 void Logical_Passes(TForm1& F);
 // Replaces Count tokens at Position (0-based) by one token with its letter.
 void Replace_Tokens(TForm1& F, size_t Position, size_t Count, const std::string& Token, char Letter);
+// Whether the joining of two texts of these lengths fits the memory budget; when it does
+// not, raises Expression_Error with "Error in function" and returns false. Both engines join
+// through it and refuse with the same error; since the budget counts all the process holds,
+// the copies an engine keeps meanwhile can move the point of refusal near the limit.
+bool Concatenation_Fits(TForm1& F, size_t Left_Length, size_t Right_Length);
 // Sets Expression_Error with the English or French message.
 void Set_Expression_Error(TForm1& F, const char* English, const char* French);
 

@@ -298,6 +298,8 @@ TOutcome_Of_Pass Apply_Arithmetic(TForm1& F, TTokens& T, int Pass, size_t P, boo
         TSlot Inner = std::move(T.Slots[P + 1]);
         Replace(F, T, P, 3, std::move(Inner), 'N');
     } else {
+        if (!Concatenation_Fits(F, T.Slots[P].Text.size(), T.Slots[P + 2].Text.size()))
+            return TOutcome_Of_Pass::Failed;
         std::string Value = T.Slots[P].Text + T.Slots[P + 2].Text;
         Replace(F, T, P, 3, Text_Slot(std::move(Value)), 'T');
     }

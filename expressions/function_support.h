@@ -13,10 +13,6 @@ struct TForm1;
 
 using TArgs = std::vector<std::string>;
 
-// Longest text a function builds; a longer result fails with "Error in function" instead of
-// exhausting memory.
-constexpr size_t Max_Function_Result = size_t(256) << 20;
-
 // A numeric argument read with the number reader and rounded to double precision. An
 // unreadable token (INF, NAN) throws EConversion_Error, as every unguarded operand does.
 double Number_Arg(const TForm1& F, const std::string& Arg);

@@ -48,6 +48,8 @@ struct TForm1 {
     bool Terminate_Requested = false;  // TERMINATE: close when Run_Lines returns
     bool Editor_Mode = false;          // an editor link was asked for (errors go there)
     bool Exception_Seen = false;       // a run was abandoned by an unhandled exception
+    int64_t Statement_Budget = -1;     // statements the run may still start; negative: no
+                                       // limit. Only the fuzzer sets one, to end endless loops
     std::vector<std::string> Params;   // the program's command-line parameters
     std::string Program_File;          // the program file as started (PARAM_VALUE$(0))
     std::string Message_Text;          // text held by the message and input functions
@@ -94,6 +96,7 @@ struct TForm1 {
 
     // --- Values ---
     TVariable_Table Variables;
+    TMemory_Budget Memory;          // what growing data may still allocate; survives runs
     bool Sub_Active = false;        // a SUB call is running: its locals are visible
     std::string Active_Sub_Name;
     bool Fnc_Active = false;        // an FNC call is running

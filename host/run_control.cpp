@@ -1,7 +1,8 @@
 // Statements that control the run as a whole: END, STOP, TERMINATE, CHAIN, WAIT, PAUSE and
-// the trace.
+// the trace; and the statement budget of fuzzed runs.
 #include "host/host.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -136,4 +137,17 @@ void Execute_Trace_Off(TForm1& F)
         return;
     }
     Close_Trace(F, "*** TRACE OFF ***");
+}
+
+bool Statement_Budget_Spent(TForm1& F)
+{
+    if (F.Statement_Budget < 0) return false;
+    if (F.Statement_Budget == 0) return true;
+    // A long line counts as many statements: reducing its expressions takes time that grows
+    // with the square of their length, and the budget is there to bound the time of a run.
+    size_t Line = static_cast<size_t>(F.Current_Line);
+    bool Program_Line = F.Current_Line >= 0 && Line < F.Program_Lines.size();
+    int64_t Length = static_cast<int64_t>(Program_Line ? F.Program_Lines[Line].size() : F.Current_Text.size());
+    F.Statement_Budget = std::max<int64_t>(0, F.Statement_Budget - 1 - Length * Length / 4096);
+    return false;
 }

@@ -4,7 +4,8 @@
 # with NAME.out, NAME.err and NAME.code. Each program runs in a scratch copy of its folder,
 # so programs may create files. A NAME.files list names files the program writes; each is
 # compared with NAME.files.d/FILE after masking trace dates and times as DATE|TIME.
-# NAME.args holds program arguments, NAME.timeout the --timeout in seconds (30 otherwise).
+# NAME.args holds program arguments, NAME.timeout the --timeout in seconds (30 otherwise),
+# NAME.env environment settings (VARIABLE=value, one a line) for that program only.
 # Usage: run_programs.sh VELMORA_BINARY PROGRAMS_DIR [FILTER]
 set -u
 velmora="$(realpath "$1")"; root="$(realpath "$2")"; filter="${3:-}"
@@ -22,7 +23,8 @@ while IFS= read -r bas; do
     input=/dev/null; [ -f "$dir/$base.in" ] && input="$dir/$base.in"
     args=(); [ -f "$dir/$base.args" ] && read -r -a args < "$dir/$base.args"
     limit=30; [ -f "$dir/$base.timeout" ] && limit=$(cat "$dir/$base.timeout")
-    (cd "$work" && QT_QPA_PLATFORM=offscreen timeout 60 "$velmora" --headless --timeout "$limit" \
+    settings=(); [ -f "$dir/$base.env" ] && mapfile -t settings < "$dir/$base.env"
+    (cd "$work" && env "${settings[@]}" QT_QPA_PLATFORM=offscreen timeout 60 "$velmora" --headless --timeout "$limit" \
         "$base.bas" "${args[@]}" <"$input" >"$work/.stdout" 2>"$work/.stderr")
     code=$?
     problems=""

@@ -8,8 +8,15 @@
 
 namespace {
 
-// Arrays larger than this are refused with 39 instead of exhausting the machine's memory.
-constexpr double Max_Array_Elements = 256.0 * 1024 * 1024;
+// Bytes one element of a kind takes in its array (the text of a string element aside).
+double Element_Bytes(int32_t Kind)
+{
+    switch (Element_Type_Of_Kind(Kind)) {
+    case 0: return sizeof(int32_t);
+    case 1: return sizeof(std::string);
+    default: return sizeof(double);
+    }
+}
 
 // Kind from the last character of the name and the number of dimensions (0 for scalars).
 int32_t Kind_For(const std::string& Name, int Dimensions)
@@ -68,7 +75,9 @@ bool Declare_Array_Item(TForm1& F, const std::string& Item, const TLocal_Owner* 
         if (Upper[D] < 0) { Report_Error(F, 38); return false; }
         Elements *= static_cast<double>(Upper[D]) + 1.0;
     }
-    if (Elements > Max_Array_Elements) {
+    // An array the memory budget cannot hold is refused instead of exhausting the machine.
+    double Bytes = Elements * Element_Bytes(Kind);
+    if (Bytes > static_cast<double>(F.Memory.Limit) || !Memory_Fits(F, static_cast<uint64_t>(Bytes))) {
         Report_Error(F, 39);  // Allowed capacity of array is exceeded
         return false;
     }

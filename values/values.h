@@ -8,6 +8,17 @@
 
 struct TForm1;
 
+// --- Memory budget ---------------------------------------------------------------------
+// A budget in bytes from a text: decimal digits with an optional K, M or G suffix (binary
+// multiples, either case). Default_Memory_Budget for a missing, zero or unreadable text.
+uint64_t Parse_Memory_Budget(const char* Text);
+// The budget named by VELMORA_MEMORY_BUDGET, read with Parse_Memory_Budget.
+uint64_t Memory_Budget_From_Environment();
+// True when Bytes more bytes fit the budget: what the process has allocated, plus Bytes,
+// stays within F.Memory.Limit. An admitted request counts until the next measure. Reports
+// no error: each caller refuses with the error of its statement or function.
+bool Memory_Fits(TForm1& F, uint64_t Bytes);
+
 // Kind codes of Variable_Table entries; the numbering is visible to programs indirectly
 // (element passes, address substitution), so it is fixed.
 enum : int32_t {
@@ -64,6 +75,17 @@ struct TTarget {
     int32_t Index = 0;      // index in Variable_Table
     int32_t I = 0, J = 0, K = 0;  // element indexes (arrays)
     std::string Message;    // failure text when Resolve_Target returns false
+};
+
+// The memory budget of a run: the process may have allocated at most Limit bytes when a
+// program's data grows (DIM, texts built by functions and by joining).
+constexpr uint64_t Default_Memory_Budget = uint64_t(4) << 30;
+struct TMemory_Budget {
+    uint64_t Limit = Memory_Budget_From_Environment();  // bytes, never 0
+    uint64_t Reading = 0;    // bytes allocated at the last measure
+    uint64_t Requested = 0;  // bytes admitted since that measure (frees are not counted)
+    bool Measured = false;   // Reading holds a measure
+    uint64_t Refusals = 0;   // requests refused so far
 };
 
 // --- Variable table -------------------------------------------------------------------

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include <sanitizer/allocator_interface.h>
+
 #include "expressions/expressions.h"
 #include "support/engine_outcome.h"
 #include "support/test_form.h"
@@ -30,23 +32,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
     if (Size > 2000) return 0;
     TForm1& F = Form().F;
+    // Texts may grow by 1 MiB over what the process holds: twelve evaluations of the largest
+    // texts then still take well under a second under the sanitizers.
+    F.Memory.Limit = __sanitizer_get_current_allocated_bytes() + (uint64_t(1) << 20);
     std::string Text(reinterpret_cast<const char*>(Data), Size);
     // No dialogs, files or devices: those functions are left out of the fuzzed texts.
     for (const char* Name : {"MESSAGE", "FILE", "DIR", "DISK", "SERIAL", "PEEK", "HANDLE", "FTEST", "INKEY"})
         if (Upper_Case(Text).find(Name) != std::string::npos) return 0;
+    // The engines must agree, except where the memory budget refused a text: where it bites
+    // depends on what each engine holds at that moment, not on the expression alone.
+    auto Agree = [&F](auto Literal, auto Fast) {
+        uint64_t Refusals = F.Memory.Refusals;
+        TOutcome A = Outcome_Of(F, Literal), B = Outcome_Of(F, Fast);
+        return A == B || F.Memory.Refusals != Refusals;
+    };
     for (char Separator : {'.', ','}) {
         F.Decimal_Separator = Separator;
         auto Number = [](double X) { return std::to_string(X); };
         // The fast path twice: the first evaluation records a plan, the second replays it.
         for (int Round = 0; Round < 2; ++Round) {
-            if (!(Outcome_Of(F, [&] { return Number(Literal_Evaluate_Numeric(F, Text)); }) ==
-                  Outcome_Of(F, [&] { return Number(Fast_Evaluate_Numeric(F, Text)); })))
+            if (!Agree([&] { return Number(Literal_Evaluate_Numeric(F, Text)); },
+                       [&] { return Number(Fast_Evaluate_Numeric(F, Text)); }))
                 __builtin_trap();
-            if (!(Outcome_Of(F, [&] { return Literal_Evaluate_String(F, Text); }) ==
-                  Outcome_Of(F, [&] { return Fast_Evaluate_String(F, Text); })))
+            if (!Agree([&] { return Literal_Evaluate_String(F, Text); },
+                       [&] { return Fast_Evaluate_String(F, Text); }))
                 __builtin_trap();
-            if (!(Outcome_Of(F, [&] { return std::string(Literal_Evaluate_Logical(F, Text) ? "T" : "F"); }) ==
-                  Outcome_Of(F, [&] { return std::string(Fast_Evaluate_Logical(F, Text) ? "T" : "F"); })))
+            if (!Agree([&] { return std::string(Literal_Evaluate_Logical(F, Text) ? "T" : "F"); },
+                       [&] { return std::string(Fast_Evaluate_Logical(F, Text) ? "T" : "F"); }))
                 __builtin_trap();
         }
     }

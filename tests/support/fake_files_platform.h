@@ -11,6 +11,7 @@ struct TFake_Files_Platform : TFiles_Platform {
     std::vector<std::string> Started;  // "program|parameters" of each start
     std::vector<std::string> Links;
     bool Can_Start = true;
+    bool Can_Open_Links = true;
 
     void Set_Clipboard_Text(const std::string& Text) override { Clipboard = Text; }
     bool Start_Program(const std::string& Program, const std::string& Parameters, bool) override
@@ -21,6 +22,6 @@ struct TFake_Files_Platform : TFiles_Platform {
     bool Open_Link(const std::string& Url) override
     {
         Links.push_back(Url);
-        return true;
+        return Can_Open_Links;
     }
 };

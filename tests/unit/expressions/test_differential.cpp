@@ -289,4 +289,44 @@ TEST(Differential, Compiled_Int_Of_Quotient_Near_Whole_Numbers)
     }
 }
 
+// A budget refusal of a joined or built text ends both engines the same way, also when the
+// fast path replays a plan recorded while the budget still had room.
+TEST(Differential, Budget_Refusals_Match)
+{
+    TTest_Form T;
+    T.Run("DIM S$\nS$ = \"hello\"\nEND\n");
+    ASSERT_TRUE(T.Platform.Errors.empty());
+    const char* const Texts[] = {
+        "\"ab\" + \"cd\"",         "S$ + S$ + \"x\"",          "LEN(S$ + \"x\") + 1",
+        "STRING$(3, \"A\")",        "INSERT$(\"abc\", \"d\", 2)", "\"a\" + \"b\" = \"ab\"",
+        "LEFT$(\"abc\" + \"def\", 2)", "(S$ + \"y\") + S$",
+    };
+    const uint64_t Room = T.F.Memory.Limit;
+    auto Number_Text = [](double X) { return std::to_string(X); };
+    for (const char* Text : Texts) {
+        for (bool Recorded_With_Room : {false, true}) {
+            T.F.Memory.Limit = Room;
+            if (Recorded_With_Room) {
+                Outcome_Of(T.F, [&] { return Number_Text(Fast_Evaluate_Numeric(T.F, Text)); });
+                Outcome_Of(T.F, [&] { return Fast_Evaluate_String(T.F, Text); });
+                Outcome_Of(T.F, [&] { return std::string(Fast_Evaluate_Logical(T.F, Text) ? "T" : "F"); });
+            }
+            T.F.Memory.Limit = 4;  // less than the process holds: every text is refused
+            uint64_t Refusals = T.F.Memory.Refusals;
+            TOutcome Literal = Outcome_Of(T.F, [&] { return Number_Text(Literal_Evaluate_Numeric(T.F, Text)); });
+            TOutcome Fast = Outcome_Of(T.F, [&] { return Number_Text(Fast_Evaluate_Numeric(T.F, Text)); });
+            EXPECT_TRUE(Literal == Fast) << "numeric: " << Text << "\n" << Literal << "\n" << Fast;
+            Literal = Outcome_Of(T.F, [&] { return Literal_Evaluate_String(T.F, Text); });
+            Fast = Outcome_Of(T.F, [&] { return Fast_Evaluate_String(T.F, Text); });
+            EXPECT_TRUE(Literal == Fast) << "string: " << Text << "\n" << Literal << "\n" << Fast;
+            EXPECT_TRUE(Literal.Error) << Text;
+            EXPECT_EQ(Literal.Error_Text, "Error in function") << Text;
+            Literal = Outcome_Of(T.F, [&] { return std::string(Literal_Evaluate_Logical(T.F, Text) ? "T" : "F"); });
+            Fast = Outcome_Of(T.F, [&] { return std::string(Fast_Evaluate_Logical(T.F, Text) ? "T" : "F"); });
+            EXPECT_TRUE(Literal == Fast) << "logical: " << Text << "\n" << Literal << "\n" << Fast;
+            EXPECT_GE(T.F.Memory.Refusals, Refusals + 6) << Text;
+        }
+    }
+}
+
 }  // namespace

@@ -94,12 +94,15 @@ TEST(Text_Functions, Pieces_And_Copies)
         {"STRING$(3,\"ab\")", "", "Function call with invalid character"},
         {"STRING$(3,\"\")", "", "Function call with invalid character"},
         {"STRING$(0,\"a\")", "", Not_Positive},
-        {"STRING$(2000000000,\"a\")", "", "Error in function"}, // over the result limit
+        {"STRING$(2000000000,\"a\")", "", "Error in function"}, // beyond the memory budget
+        {"STRING$(1048576,\"a\")", std::string(1048576, 'a'), nullptr},
+        {"INSERT$(STRING$(40000000,\"a\"),STRING$(40000000,\"b\"),2)", "", "Error in function"},
         {"REVERSE$(\"abc\")", "cba", nullptr},
         {"REVERSE$(\"\")", "", nullptr},
         {"LEFT$(MID$(\"abcdef\",2,4),2)+\"!\"", "bc!", nullptr},
     };
     TTest_Form T;
+    T.F.Memory.Limit = uint64_t(100) << 20;  // room for 100 MiB less what the process holds
     for (const Case& C : Cases)
         Check(T, C);
     // Counts are strict integers: a fraction or a huge value is a conversion exception.

@@ -237,6 +237,16 @@ TCompile_Result Compile_Line(TForm1& F, size_t Line, const TLine_Memo& M, TCompi
     return TCompile_Result::Never;
 }
 
+// Round_To_Int32 with its common case first: a whole number in range is itself.
+int32_t Index_Value(double X)
+{
+    if (X >= -2147483648.0 && X <= 2147483647.0) {
+        int32_t N = static_cast<int32_t>(X);
+        if (static_cast<double>(N) == X) return N;
+    }
+    return Round_To_Int32(X);
+}
+
 bool Store(TForm1& F, TCompiled_Line& L, size_t Offset)
 {
     Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(L.Variable.Index)];
@@ -245,7 +255,7 @@ bool Store(TForm1& F, TCompiled_Line& L, size_t Offset)
     case 0: {
         double X;
         if (!Run_Compiled(F, *L.Value, X)) return false;
-        int32_t N = Round_To_Int32(X);
+        int32_t N = Index_Value(X);
         if (Array) V.Int_Elements[Offset] = N;
         else V.Integer_Value = N;
         return true;
@@ -274,7 +284,7 @@ bool Run_Assign_Element(TForm1& F, TCompiled_Line& L)
     for (int D = 0; D < L.Count; ++D) {
         double X;
         if (!Run_Compiled(F, *L.Indexes[D], X)) return false;
-        Indexes[D] = Round_To_Int32(X);
+        Indexes[D] = Index_Value(X);
     }
     if (!Check_Index(F, L.Variable.Index, L.Count, Indexes[0], Indexes[1], Indexes[2])) return false;
     const Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(L.Variable.Index)];

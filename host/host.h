@@ -2,6 +2,7 @@
 // that control the run as a whole.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,8 +47,10 @@ void Execute_Trace_On(TForm1& F);   // 52, 146
 void Execute_Trace_Off(TForm1& F);  // 147
 
 // --- Stopping from outside -------------------------------------------------------------
+// The one piece of state a signal handler or the timeout thread may touch.
+extern std::atomic<bool> Stop_Flag;
 // Asks the running program to stop after its current statement (a termination signal, the
 // --timeout limit). Safe to call from a signal handler or another thread.
 void Request_Stop();
 // True once a stop was requested; the run loop and the waiting statements test it.
-bool Stop_Requested();
+inline bool Stop_Requested() { return Stop_Flag.load(std::memory_order_relaxed); }

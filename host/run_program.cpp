@@ -169,7 +169,7 @@ void Run_Lines(TForm1& F)
 {
     const bool Compiled = !Reference_Mode();
     while (F.Current_Line <= F.Last_Line) {
-        if (Statement_Budget_Spent(F)) break;
+        if (F.Statement_Budget >= 0 && Statement_Budget_Spent(F)) break;  // set by fuzzing only
         const std::string& Line = F.Program_Lines[static_cast<size_t>(F.Current_Line)];
         if (!Line.empty()) {
             F.Re_Execute = false;

@@ -3,13 +3,7 @@
 
 #include <atomic>
 
-namespace {
-
-std::atomic<bool> Stop{false};
+std::atomic<bool> Stop_Flag{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "used from a signal handler");
 
-}  // namespace
-
-void Request_Stop() { Stop.store(true); }
-
-bool Stop_Requested() { return Stop.load(std::memory_order_relaxed); }
+void Request_Stop() { Stop_Flag.store(true); }

@@ -57,21 +57,35 @@ struct TRegister_Info {
     int32_t Strict = 0;         // ...giving this
 };
 
-// A number register keeps a whole number below 1E15 (exact in double precision) as a double,
-// so that whole arithmetic stays off the slower extended format, and any other number as the
-// extended-precision value a pass leaves.
+// A number register keeps a whole number below 1E15, or a short binary fraction, as the
+// double it exactly is, so that such arithmetic stays off the slower extended format; any
+// other number as the extended-precision value a pass leaves.
 struct TRegister {
-    long double Number = 0;  // when not Whole
-    double Exact = 0;        // when Whole; truth values as 0 or 1
-    bool Whole = false;
+    long double Number = 0;  // when neither Whole nor Short
+    double Exact = 0;        // when Whole or Short; truth values as 0 or 1
+    bool Whole = false;      // a whole number below 1E15
+    bool Short = false;      // a binary fraction of at most 15 digits (its own canonical form)
     std::string Text;        // texts, and the text a number carries
 
-    long double Value() const { return Whole ? static_cast<long double>(Exact) : Number; }
-    double Value_As_Double() const { return Whole ? Exact : static_cast<double>(Number); }
+    bool In_Double() const { return Whole || Short; }
+    long double Value() const { return In_Double() ? static_cast<long double>(Exact) : Number; }
+    double Value_As_Double() const { return In_Double() ? Exact : static_cast<double>(Number); }
     void Set_Whole(double X)
     {
         Exact = X + 0.0;  // no negative zero: "0" reads back positive
         Whole = true;
+        Short = false;
+    }
+    void Set_Short(double X)
+    {
+        Exact = X;
+        Whole = false;
+        Short = true;
+    }
+    void Set_Extended(long double X)
+    {
+        Number = X;
+        Whole = Short = false;
     }
 };
 
@@ -357,8 +371,9 @@ bool Load_Symbols(TForm1& F, TBuilder& B, const TScan& S)
         } else if (Letter == 'N') {
             if (!Slot.Has_Value) return false;  // unreadable: reading it throws
             uint16_t R = B.New_Register('N');
-            E.Registers[R].Number = Slot.Value;
+            E.Registers[R].Set_Extended(Slot.Value);
             if (Whole_Below_1E15(Slot.Value)) E.Registers[R].Set_Whole(static_cast<double>(Slot.Value));
+            else if (Short_Binary_Fraction(Slot.Value)) E.Registers[R].Set_Short(static_cast<double>(Slot.Value));
             E.Registers[R].Text = Slot.Text;
             TRegister_Info& Info = E.Info[R];
             Info.Carries_Text = Info.Literal = true;
@@ -478,14 +493,12 @@ bool Put(TRegister& R, long double X)
             return true;
         }
         if (Short_Binary_Fraction_Double(D)) {
-            R.Number = X;
-            R.Whole = false;
+            R.Set_Short(D);
             return true;
         }
     }
-    R.Whole = false;
     if (!std::isfinite(X)) return false;
-    R.Number = Canonical_Fraction(X);
+    R.Set_Extended(Canonical_Fraction(X));
     return true;
 }
 
@@ -509,6 +522,23 @@ template <TCode Op> bool Arithmetic(TRegister& Out, const TRegister& A, const TR
         if (X > -1e15 && X < 1e15) {
             Out.Set_Whole(X);
             return true;
+        }
+    } else if (Op != TCode::Multiply && A.In_Double() && B.In_Double()) {
+        // A sum of two doubles is exact when the error-free transformation leaves nothing
+        // over; then it is the extended sum as well, and decides like any result.
+        double X = Op == TCode::Add ? A.Exact + B.Exact : A.Exact - B.Exact;
+        double Second = Op == TCode::Add ? B.Exact : -B.Exact;
+        double Second_Part = X - A.Exact;
+        double First_Part = X - Second_Part;
+        if ((A.Exact - First_Part) + (Second - Second_Part) == 0) {
+            if (Whole_Double(X)) {
+                Out.Set_Whole(X);
+                return true;
+            }
+            if (Short_Binary_Fraction_Double(X)) {
+                Out.Set_Short(X);
+                return true;
+            }
         }
     }
     long double X = Op == TCode::Add ? A.Value() + B.Value() : Op == TCode::Subtract ? A.Value() - B.Value() : A.Value() * B.Value();
@@ -541,7 +571,7 @@ bool Strict_Of(const TCompiled_Expression& E, uint16_t Register, int32_t& Value)
         return true;
     }
     int32_t N = static_cast<int32_t>(D);
-    if (static_cast<long double>(N) != R.Number) return false;
+    if (static_cast<long double>(N) != R.Value()) return false;
     Value = N;
     return true;
 }
@@ -638,8 +668,7 @@ bool Call(TForm1& F, TCompiled_Expression& E, const TInstruction& I)
     if (E.Info[I.Target].Letter == 'N') {
         long double X;
         if (!Try_Read_Number(F, Value, X)) return false;
-        R.Number = X;
-        R.Whole = false;
+        R.Set_Extended(X);
     }
     R.Text = std::move(Value);
     return true;

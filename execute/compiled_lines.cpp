@@ -14,6 +14,7 @@
 #include "errors/errors.h"
 #include "expressions/expressions.h"
 #include "host/form1.h"
+#include "host/host.h"
 #include "prepare/prepare.h"
 #include "values/values.h"
 
@@ -463,25 +464,31 @@ bool Run(TForm1& F, TCompiled_Line& L)
 
 }  // namespace
 
-bool Run_Compiled_Line(TForm1& F)
+namespace {
+
+// The compiled form of program line Line, compiling it when it has run once; nullptr when
+// it has none (yet).
+TCompiled_Line* Compiled_Form(TForm1& F, size_t Line)
 {
-    size_t Line = static_cast<size_t>(F.Current_Line);
-    if (F.Current_Line < 0 || Line >= F.Line_Memo.size() || F.Line_Memo.size() != F.Program_Lines.size())
-        return false;
     TLine_Memo& M = F.Line_Memo[Line];
     // The first run of a line goes the ordinary way: it records the plans compiled here.
-    if (!M.Valid) return false;
+    if (!M.Valid) return nullptr;
     if (M.Compiled == nullptr) {
-        if (M.Compile_Tries >= 3) return false;
+        if (M.Compile_Tries >= 3) return nullptr;
         auto L = std::make_shared<TCompiled_Line>();
         TCompile_Result R = Compile_Line(F, Line, M, *L);
         if (R != TCompile_Result::Compiled) {
             M.Compile_Tries = R == TCompile_Result::Never ? 3 : M.Compile_Tries + 1;
-            return false;
+            return nullptr;
         }
         M.Compiled = std::move(L);
     }
-    TCompiled_Line& L = *M.Compiled;
+    return M.Compiled.get();
+}
+
+// Runs a compiled line; false when it handed over.
+bool Run_Line(TForm1& F, size_t Line, TCompiled_Line& L)
+{
     if (Run(F, L)) {
         L.Fallbacks = 0;
         return true;
@@ -489,8 +496,38 @@ bool Run_Compiled_Line(TForm1& F)
     // A line that keeps handing over (its variables changed kind for good) is compiled
     // again from the plans its ordinary runs record.
     if (++L.Fallbacks >= 16) {
+        TLine_Memo& M = F.Line_Memo[Line];
         M.Compiled.reset();
         ++M.Compile_Tries;
+    }
+    return false;
+}
+
+bool Memo_Fits(const TForm1& F) { return F.Line_Memo.size() == F.Program_Lines.size(); }
+
+}  // namespace
+
+bool Run_Compiled_Line(TForm1& F)
+{
+    size_t Line = static_cast<size_t>(F.Current_Line);
+    if (F.Current_Line < 0 || Line >= F.Line_Memo.size() || !Memo_Fits(F)) return false;
+    TCompiled_Line* L = Compiled_Form(F, Line);
+    return L != nullptr && Run_Line(F, Line, *L);
+}
+
+bool Run_Compiled_Lines(TForm1& F)
+{
+    if (!Memo_Fits(F)) return false;
+    while (F.Current_Line <= F.Last_Line && F.Current_Line >= 0) {
+        size_t Line = static_cast<size_t>(F.Current_Line);
+        if (!F.Program_Lines[Line].empty()) {
+            TCompiled_Line* L = Compiled_Form(F, Line);
+            if (L == nullptr) return false;
+            F.Re_Execute = false;
+            if (!Run_Line(F, Line, *L)) return false;
+            if (F.Error_Flag || F.Terminate_Requested || Stop_Requested()) return true;
+        }
+        ++F.Current_Line;
     }
     return false;
 }

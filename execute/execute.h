@@ -67,6 +67,10 @@ struct TLine_Memo {
 // Runs the current program line through its compiled form; false when the line has none (yet)
 // or hands over, and then Analyse_Ligne_Du_Source must run it, nothing having happened.
 bool Run_Compiled_Line(TForm1& F);
+// Runs program lines from the current one for as long as each has a compiled form that does
+// its statement, stopping at the first line the ordinary path must run (or past the last
+// line). True when the run must end: an error, a stop request, TERMINATE.
+bool Run_Compiled_Lines(TForm1& F);
 // Lets the window's messages through from a loop test, at most once per coarse clock tick.
 void Let_Messages_Through(TForm1& F);
 

@@ -169,11 +169,18 @@ void Run_Lines(TForm1& F)
 {
     const bool Compiled = !Reference_Mode();
     while (F.Current_Line <= F.Last_Line) {
-        if (F.Statement_Budget >= 0 && Statement_Budget_Spent(F)) break;  // set by fuzzing only
+        bool Counted = F.Statement_Budget >= 0;  // set by fuzzing only
+        if (Counted) {
+            if (Statement_Budget_Spent(F)) break;
+        } else if (Compiled && !F.Trace_On) {
+            // Lines with compiled forms run there, up to one that needs the ordinary path.
+            if (Run_Compiled_Lines(F)) break;
+            if (F.Current_Line > F.Last_Line) break;
+        }
         const std::string& Line = F.Program_Lines[static_cast<size_t>(F.Current_Line)];
         if (!Line.empty()) {
             F.Re_Execute = false;
-            if (Compiled && !F.Trace_On && Run_Compiled_Line(F)) {
+            if (Counted && Compiled && !F.Trace_On && Run_Compiled_Line(F)) {
                 if (F.Error_Flag || F.Terminate_Requested || Stop_Requested()) break;
             } else {
                 F.Current_Text = Line;

@@ -481,22 +481,28 @@ bool Resolve(TForm1& F, TCompiled_Expression& E)
     return true;
 }
 
+// An exact double that is whole below 1E15 or a short binary fraction is its own canonical
+// form and stays a double; false for any other.
+bool Put_In_Double(TRegister& R, double D)
+{
+    if (Whole_Double(D)) {
+        R.Set_Whole(D);
+        return true;
+    }
+    if (Short_Binary_Fraction_Double(D)) {
+        R.Set_Short(D);
+        return true;
+    }
+    return false;
+}
+
 // A pass result as the engine keeps it; false when it would be a text (INF, NAN).
 bool Put(TRegister& R, long double X)
 {
     // One conversion serves both quick cases: a number that is exactly a double is whole
     // (below 1E15) or a short binary fraction, or needs the digits.
     double D = static_cast<double>(X);
-    if (static_cast<long double>(D) == X) {
-        if (Whole_Double(D)) {
-            R.Set_Whole(D);
-            return true;
-        }
-        if (Short_Binary_Fraction_Double(D)) {
-            R.Set_Short(D);
-            return true;
-        }
-    }
+    if (static_cast<long double>(D) == X && Put_In_Double(R, D)) return true;
     if (!std::isfinite(X)) return false;
     R.Set_Extended(Canonical_Fraction(X));
     return true;
@@ -530,16 +536,7 @@ template <TCode Op> bool Arithmetic(TRegister& Out, const TRegister& A, const TR
         double Second = Op == TCode::Add ? B.Exact : -B.Exact;
         double Second_Part = X - A.Exact;
         double First_Part = X - Second_Part;
-        if ((A.Exact - First_Part) + (Second - Second_Part) == 0) {
-            if (Whole_Double(X)) {
-                Out.Set_Whole(X);
-                return true;
-            }
-            if (Short_Binary_Fraction_Double(X)) {
-                Out.Set_Short(X);
-                return true;
-            }
-        }
+        if ((A.Exact - First_Part) + (Second - Second_Part) == 0 && Put_In_Double(Out, X)) return true;
     }
     long double X = Op == TCode::Add ? A.Value() + B.Value() : Op == TCode::Subtract ? A.Value() - B.Value() : A.Value() * B.Value();
     return Put(Out, X);

@@ -177,6 +177,10 @@ bool Fast_Evaluate_Logical(TForm1& F, const std::string& Text);
 bool Reference_Mode();
 // Selects either path in-process, so tests can compare both on the same programs.
 void Set_Reference_Mode(bool Reference);
+// Empties the fast path's cache of scanned texts and their plans; a run starts with it. No
+// evaluation may be in progress.
+void Forget_Scans();
+size_t Cached_Scans();  // texts in that cache
 
 // --- Compiled expressions (compiled_expressions.cpp) ---
 struct TCompiled_Expression;

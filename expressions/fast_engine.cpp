@@ -79,12 +79,37 @@ void Replace(TForm1& F, TTokens& T, size_t P, size_t Count, TSlot Result, char L
 
 // The scan of a text depends on nothing else, so each distinct text is scanned once. Past
 // a bound (a program that builds endless texts) new texts are scanned into Own instead: an
-// outer evaluation may still hold an entry of the cache, so entries are never dropped.
+// outer evaluation may still hold an entry of the cache, so entries are never dropped while
+// a program runs. A new run starts with an empty cache (Forget_Scans), so a process that runs
+// program after program does not keep the texts of all of them.
+namespace {
+
+struct TScan_Cache {
+    std::unordered_map<std::string, TScan> Entries;
+    size_t Text_Bytes = 0;  // the texts cached: their scans and plans grow with them
+};
+
+TScan_Cache& Scan_Cache()
+{
+    static TScan_Cache Cache;
+    return Cache;
+}
+
+}  // namespace
+
+void Forget_Scans()
+{
+    Scan_Cache().Entries.clear();
+    Scan_Cache().Text_Bytes = 0;
+}
+
+size_t Cached_Scans() { return Scan_Cache().Entries.size(); }
+
 TScan& Fast_Scan(TForm1& F, const std::string& Text, std::unique_ptr<TScan>& Own)
 {
-    static std::unordered_map<std::string, TScan> Cache;
-    auto Found = Cache.find(Text);
-    if (Found != Cache.end()) return Found->second;
+    TScan_Cache& Cache = Scan_Cache();
+    auto Found = Cache.Entries.find(Text);
+    if (Found != Cache.Entries.end()) return Found->second;
     TScan S;
     std::vector<std::string> Saved_Tokens;
     std::string Saved_Letters;
@@ -98,11 +123,12 @@ TScan& Fast_Scan(TForm1& F, const std::string& Text, std::unique_ptr<TScan>& Own
     for (size_t I = 0; I < S.Tokens.size(); ++I)
         S.Upper_Names.push_back(S.Letters[I] == 'V' || S.Letters[I] == 'F' || S.Letters[I] == 'W'
                                     ? Upper_Case(S.Tokens[I]) : std::string());
-    if (Cache.size() >= 100000) {
+    if (Cache.Entries.size() >= 100000 || Cache.Text_Bytes + Text.size() > (size_t(16) << 20)) {
         Own = std::make_unique<TScan>(std::move(S));
         return *Own;
     }
-    return Cache.emplace(Text, std::move(S)).first->second;
+    Cache.Text_Bytes += Text.size();
+    return Cache.Entries.emplace(Text, std::move(S)).first->second;
 }
 
 namespace {

@@ -145,6 +145,7 @@ void Run_Program(TForm1& F)
     F.Line_Numbers.clear();
     F.Program_Lines.clear();
     F.Line_Memo.clear();  // new lines: what was prepared of the old ones is gone
+    Forget_Scans();
     Strip_Rem_Comments(F);
     Strip_Quote_Comments(F);
     Init_Analyseur_De_Ligne(F);

@@ -151,3 +151,24 @@ TEST(Differential, Programs_Run_The_Same_Both_Ways)
 }
 
 }  // namespace
+
+namespace {
+
+// A process that runs program after program (an editor link, CHAIN) keeps the scanned texts
+// of the current run only.
+TEST(Scan_Cache, Holds_The_Texts_Of_One_Run)
+{
+    TTest_Form T;
+    std::string Source = "DIM I, X\nFOR I = 1 TO 3\n";
+    for (int K = 0; K < 50; ++K) Source += "X = X + I * " + std::to_string(K) + "\n";
+    Source += "NEXT I\nEND\n";
+    T.Run(Source);
+    const size_t One_Run = Cached_Scans();
+    EXPECT_GT(One_Run, 50u);
+    T.Run("DIM Y\nY = 2 + 3\nEND\n");
+    EXPECT_LT(Cached_Scans(), 5u);
+    T.Run(Source);
+    EXPECT_EQ(Cached_Scans(), One_Run);
+}
+
+}  // namespace

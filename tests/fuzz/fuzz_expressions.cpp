@@ -1,8 +1,11 @@
 // Fuzz target: any expression text through the three evaluation entry points, against a
 // table holding variables and arrays of every kind, by both engines: the fast path must
-// leave exactly what the literal engine leaves (result, flag, message, tokens, exception).
+// leave exactly what the literal engine leaves (result, flag, message, tokens, exception),
+// and the compiled form built from its plan must give the literal engine's result or hand back.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <string>
 
 #include <sanitizer/allocator_interface.h>
@@ -13,6 +16,13 @@
 #include "values/values.h"
 
 namespace {
+
+std::string Exact(double X)
+{
+    char Buffer[64];
+    std::snprintf(Buffer, sizeof Buffer, "%a", X);
+    return Buffer;
+}
 
 TTest_Form& Form()
 {
@@ -60,6 +70,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
             if (!Agree([&] { return std::string(Literal_Evaluate_Logical(F, Text) ? "T" : "F"); },
                        [&] { return std::string(Fast_Evaluate_Logical(F, Text) ? "T" : "F"); }))
                 __builtin_trap();
+        }
+        // What the fast path recorded compiles; a compiled run either hands back or gives
+        // exactly the literal engine's result, without error or exception.
+        for (char Entry : {'N', 'S', 'L'}) {
+            std::shared_ptr<TCompiled_Expression> E = Compile_Expression(F, Text, Entry);
+            if (E == nullptr) continue;
+            uint64_t Refusals = F.Memory.Refusals;
+            std::string Compiled;
+            bool Ran;
+            if (Entry == 'N') {
+                double X = 0;
+                Ran = Run_Compiled(F, *E, X);
+                Compiled = Exact(X);
+            } else if (Entry == 'S') {
+                Ran = Run_Compiled(F, *E, Compiled);
+            } else {
+                bool B = false;
+                Ran = Run_Compiled(F, *E, B);
+                Compiled = B ? "T" : "F";
+            }
+            if (!Ran) continue;
+            TOutcome Literal = Outcome_Of(F, [&] {
+                if (Entry == 'N') return Exact(Literal_Evaluate_Numeric(F, Text));
+                if (Entry == 'S') return Literal_Evaluate_String(F, Text);
+                return std::string(Literal_Evaluate_Logical(F, Text) ? "T" : "F");
+            });
+            bool Same = Literal.Exception.empty() && !Literal.Error && Literal.Result == Compiled;
+            if (!Same && F.Memory.Refusals == Refusals) __builtin_trap();
         }
     }
     return 0;

@@ -78,40 +78,32 @@ struct TFuzz_Platform : TFake_Platform {
     static auto* Next = Real<decltype(Name)>(#Name);                                              \
     return Next(__VA_ARGS__)
 
+// The mode the open calls take after Flags only when they create a file.
+#define VELMORA_CREATION_MODE(Flags)                                                              \
+    mode_t Mode = 0;                                                                              \
+    if ((Flags) & (O_CREAT | O_TMPFILE)) {                                                        \
+        va_list Rest;                                                                             \
+        va_start(Rest, Flags);                                                                    \
+        Mode = va_arg(Rest, mode_t);                                                              \
+        va_end(Rest);                                                                             \
+    }
+
 extern "C" {
 FILE* fopen(const char* Path, const char* Mode) { VELMORA_GUARD(fopen, nullptr, Path, Mode); }
 FILE* fopen64(const char* Path, const char* Mode) { VELMORA_GUARD(fopen64, nullptr, Path, Mode); }
 int open(const char* Path, int Flags, ...)
 {
-    mode_t Mode = 0;
-    if (Flags & (O_CREAT | O_TMPFILE)) {
-        va_list Rest;
-        va_start(Rest, Flags);
-        Mode = va_arg(Rest, mode_t);
-        va_end(Rest);
-    }
+    VELMORA_CREATION_MODE(Flags);
     VELMORA_GUARD(open, -1, Path, Flags, Mode);
 }
 int open64(const char* Path, int Flags, ...)
 {
-    mode_t Mode = 0;
-    if (Flags & (O_CREAT | O_TMPFILE)) {
-        va_list Rest;
-        va_start(Rest, Flags);
-        Mode = va_arg(Rest, mode_t);
-        va_end(Rest);
-    }
+    VELMORA_CREATION_MODE(Flags);
     VELMORA_GUARD(open64, -1, Path, Flags, Mode);
 }
 int openat(int Directory, const char* Path, int Flags, ...)
 {
-    mode_t Mode = 0;
-    if (Flags & (O_CREAT | O_TMPFILE)) {
-        va_list Rest;
-        va_start(Rest, Flags);
-        Mode = va_arg(Rest, mode_t);
-        va_end(Rest);
-    }
+    VELMORA_CREATION_MODE(Flags);
     VELMORA_GUARD(openat, -1, Directory, Path, Flags, Mode);
 }
 int stat(const char* Path, struct stat* Info) { VELMORA_GUARD(stat, -1, Path, Info); }

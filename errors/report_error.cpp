@@ -3,6 +3,7 @@
 #include "errors/errors.h"
 
 #include "host/form1.h"
+#include "host/host.h"
 
 namespace {
 
@@ -30,6 +31,12 @@ std::string Current_Line_Number(const TForm1& F)
 
 bool Report_Error(TForm1& F, int32_t N)
 {
+    if (Stop_Requested()) {
+        // The statement was cut short by a stop request, or failed while the run is ending
+        // anyway: no message, no trap, the run just ends.
+        F.Error_Flag = true;
+        return true;
+    }
     if (const TError_Text* E = Find_Run_Time_Error(N)) {
         F.Error_Message = Localized(F, E->English, E->French);
         if (E->Detail) F.Error_Message += F.Expression_Error_Text;

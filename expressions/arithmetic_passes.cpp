@@ -6,6 +6,7 @@
 #include "execute/execute.h"
 #include "expressions/function_support.h"
 #include "host/form1.h"
+#include "host/host.h"
 #include "values/values.h"
 
 namespace {
@@ -235,6 +236,12 @@ void Numeric_Passes(TForm1& F)
     Substitute_Addresses(F);
     Substitute_Variables(F);
     while (F.Pass_Changed && !F.Expression_Error) {
+        // A cycle reduces a long expression by a step or two only: a stop request must
+        // not wait for the thousands of cycles a hostile line may take.
+        if (Stop_Requested()) {
+            F.Expression_Error = true;
+            break;
+        }
         F.Pass_Changed = false;
         // Every pass of a cycle runs, even after an earlier one failed.
         Division(F);

@@ -20,6 +20,7 @@
 #include "expressions/expressions.h"
 #include "expressions/fast_engine.h"
 #include "host/form1.h"
+#include "host/host.h"
 #include "values/values.h"
 
 namespace {
@@ -414,6 +415,7 @@ bool Declined_By_Name(const TBuilder& B, const TOp& Op)
 bool Play_Out(TBuilder& B, const std::vector<TOp>& Plan)
 {
     for (const TOp& Op : Plan) {
+        if (Stop_Requested()) return false;  // a long text: the ordinary evaluation ends it
         if (Op.Position >= B.Symbols.size()) return false;
         if (Op.Declined) {
             if (!Declined_By_Name(B, Op)) return false;

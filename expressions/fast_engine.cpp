@@ -14,6 +14,7 @@
 
 #include "execute/execute.h"
 #include "host/form1.h"
+#include "host/host.h"
 #include "values/values.h"
 
 namespace {
@@ -418,6 +419,10 @@ void Search_Loop(TForm1& F, TTokens& T, bool Logic, bool Resume, int First, uint
     const int Passes = Logic ? Logic_Passes : Arithmetic_Passes();
     bool Continuing = Resume;
     while (Continuing || (F.Pass_Changed && !F.Expression_Error)) {
+        if (Stop_Requested()) {  // as in the literal engine's loops
+            F.Expression_Error = true;
+            return;
+        }
         if (!Continuing) {
             F.Pass_Changed = false;
             ++Cycle;
@@ -445,6 +450,10 @@ void Replay(TForm1& F, TTokens& T, const std::vector<TOp>& Plan, bool Logical)
     F.Expression_Error = false;
     F.Pass_Changed = true;
     for (const TOp& Op : Plan) {
+        if (Stop_Requested()) {
+            F.Expression_Error = true;
+            return;
+        }
         if (Op.Logic && !Logic) {
             // The arithmetic loop ended with a cycle that changed nothing.
             Logic = true;

@@ -4,6 +4,7 @@
 
 #include "execute/execute.h"
 #include "host/form1.h"
+#include "host/host.h"
 
 namespace {
 
@@ -107,6 +108,10 @@ void Logical_Passes(TForm1& F)
     F.Expression_Error = false;  // the message of the arithmetic loop stays
     F.Pass_Changed = true;
     while (F.Pass_Changed && !F.Expression_Error) {
+        if (Stop_Requested()) {  // as in the arithmetic loop
+            F.Expression_Error = true;
+            break;
+        }
         F.Pass_Changed = false;
         Numeric_Comparison(F);
         Text_Comparison(F);

@@ -50,7 +50,8 @@ void Execute_Trace_Off(TForm1& F);  // 147
 // The one piece of state a signal handler or the timeout thread may touch.
 extern std::atomic<bool> Stop_Flag;
 // Asks the running program to stop after its current statement (a termination signal, the
-// --timeout limit). Safe to call from a signal handler or another thread.
+// --timeout limit); a long evaluation or preparation is cut short, and the statement it
+// belongs to ends without a message. Safe to call from a signal handler or another thread.
 void Request_Stop();
 // True once a stop was requested; the run loop and the waiting statements test it.
 inline bool Stop_Requested() { return Stop_Flag.load(std::memory_order_relaxed); }

@@ -15,47 +15,68 @@ std::string Read_All(const QString& Path)
     return File.open(QIODevice::ReadOnly) ? File.readAll().toStdString() : std::string("<missing>");
 }
 
-// A program that writes two buffered lines, then waits without end.
-const char* const Writer = "FILE_OPEN_WRITE 1, \"out.txt\"\n"
-                           "FILE_WRITELN 1, \"first\"\n"
-                           "FILE_WRITELN 1, \"second\"\n"
-                           "PRINT \"written\"\n"
-                           "WHILE 1 = 1\n"
-                           "END_WHILE\n";
+// Programs that write two buffered lines, then go on without end: in a loop, or inside one
+// statement, an expression whose reduction takes minutes.
+const char* const Writer_Start = "FILE_OPEN_WRITE 1, \"out.txt\"\n"
+                                 "FILE_WRITELN 1, \"first\"\n"
+                                 "FILE_WRITELN 1, \"second\"\n"
+                                 "PRINT \"written\"\n";
+
+std::string Looping_Writer() { return std::string(Writer_Start) + "WHILE 1 = 1\nEND_WHILE\n"; }
+
+std::string Busy_Writer()
+{
+    std::string Sum = "PRINT 1";
+    for (int I = 0; I < 60000; ++I) Sum += "+1";
+    return std::string(Writer_Start) + Sum + "\nPRINT \"after\"\n";
+}
 
 TEST(File_Safety, Termination_Signal_Flushes_Open_Files)
 {
-    for (int Signal : {SIGTERM, SIGINT}) {
-        QTemporaryDir Dir;
-        ASSERT_TRUE(Dir.isValid());
-        const QString Program = Write_File(Dir, QStringLiteral("w.bas"), Writer);
-        QProcess Process;
-        Process.setWorkingDirectory(Dir.path());
-        Start_Velmora(Process, {QStringLiteral("--headless"), Program});
-        ASSERT_TRUE(Process.waitForStarted(10000));
-        QElapsedTimer Clock;
-        Clock.start();
-        while (!Process.readAllStandardOutput().contains("written") && Clock.elapsed() < 10000)
-            Process.waitForReadyRead(100);
-        ::kill(static_cast<pid_t>(Process.processId()), Signal);
-        ASSERT_TRUE(Process.waitForFinished(10000));
-        EXPECT_EQ(Process.exitCode(), 128 + Signal);
-        EXPECT_EQ(Read_All(Dir.filePath(QStringLiteral("out.txt"))), "first\r\nsecond\r\n");
+    for (const std::string& Writer : {Looping_Writer(), Busy_Writer()}) {
+        for (int Signal : {SIGTERM, SIGINT}) {
+            SCOPED_TRACE(Writer.size() > 1000 ? "inside a long statement" : "in a loop");
+            QTemporaryDir Dir;
+            ASSERT_TRUE(Dir.isValid());
+            const QString Program = Write_File(Dir, QStringLiteral("w.bas"), Writer);
+            QProcess Process;
+            Process.setWorkingDirectory(Dir.path());
+            Start_Velmora(Process, {QStringLiteral("--headless"), Program});
+            ASSERT_TRUE(Process.waitForStarted(10000));
+            QElapsedTimer Clock;
+            Clock.start();
+            QByteArray Out;
+            while (!Out.contains("written") && Clock.elapsed() < 10000) {
+                Process.waitForReadyRead(100);
+                Out += Process.readAllStandardOutput();
+            }
+            ::kill(static_cast<pid_t>(Process.processId()), Signal);
+            ASSERT_TRUE(Process.waitForFinished(10000));
+            EXPECT_EQ(Process.exitCode(), 128 + Signal);
+            EXPECT_EQ(Read_All(Dir.filePath(QStringLiteral("out.txt"))), "first\r\nsecond\r\n");
+            Out += Process.readAllStandardOutput();
+            EXPECT_EQ(Out.toStdString(), "written\n");  // the statement cut short prints nothing
+            EXPECT_EQ(Process.readAllStandardError().toStdString(), "");
+        }
     }
 }
 
 TEST(File_Safety, Timeout_Flushes_Open_Files)
 {
-    QTemporaryDir Dir;
-    ASSERT_TRUE(Dir.isValid());
-    const QString Program = Write_File(Dir, QStringLiteral("w.bas"), Writer);
-    QProcess Process;
-    Process.setWorkingDirectory(Dir.path());
-    Start_Velmora(Process, {QStringLiteral("--headless"), QStringLiteral("--timeout"),
-                            QStringLiteral("1"), Program});
-    ASSERT_TRUE(Process.waitForFinished(20000));
-    EXPECT_EQ(Process.exitCode(), 124);
-    EXPECT_EQ(Read_All(Dir.filePath(QStringLiteral("out.txt"))), "first\r\nsecond\r\n");
+    for (const std::string& Writer : {Looping_Writer(), Busy_Writer()}) {
+        SCOPED_TRACE(Writer.size() > 1000 ? "inside a long statement" : "in a loop");
+        QTemporaryDir Dir;
+        ASSERT_TRUE(Dir.isValid());
+        const QString Program = Write_File(Dir, QStringLiteral("w.bas"), Writer);
+        QProcess Process;
+        Process.setWorkingDirectory(Dir.path());
+        Start_Velmora(Process, {QStringLiteral("--headless"), QStringLiteral("--timeout"),
+                                QStringLiteral("1"), Program});
+        ASSERT_TRUE(Process.waitForFinished(20000));
+        EXPECT_EQ(Process.exitCode(), 124);
+        EXPECT_EQ(Read_All(Dir.filePath(QStringLiteral("out.txt"))), "first\r\nsecond\r\n");
+        EXPECT_EQ(Process.readAllStandardError().toStdString(), "");
+    }
 }
 
 TEST(File_Safety, Full_Disk_Ends_The_Statement_Not_The_Process)

@@ -92,6 +92,13 @@ TEST(Statement_Budget, Ends_An_Endless_Loop_As_End_Would)
     EXPECT_EQ(Long.Platform.Printed, "1\n");
     EXPECT_EQ(Long.F.Statement_Budget, 0);
 
+    // A line that weighs more than the whole budget is not started, even as the first one.
+    TTest_Form Heavy;
+    Heavy.F.Statement_Budget = 100;
+    Heavy.Run("PRINT LEN(\"" + std::string(700, 'x') + "\")\nPRINT 2\n");
+    EXPECT_EQ(Heavy.Platform.Printed, "");
+    EXPECT_EQ(Heavy.F.Statement_Budget, 0);
+
     TTest_Form Unlimited;
     Unlimited.Run("DIM N%\nN% = 3\nPRINT N%\n");
     EXPECT_EQ(Unlimited.Platform.Printed, "3\n");

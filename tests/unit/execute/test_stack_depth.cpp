@@ -97,6 +97,12 @@ const TDepth_Case Depth_Cases[] = {
                 "\nV = F(K + 1)\nRESULT V\nELSE\nRESULT K\nEND_IF\nEND_FNC\nMAIN:\nPRINT F(1)\n";
      },
      [](int N) { return std::to_string(N) + "\n"; }},
+    {"nested FNC calls",
+     [](int N) {
+         return "LABEL MAIN\nGOTO MAIN\nFNC F(K)\nRESULT K + 1\nEND_FNC\nMAIN:\nPRINT " + Repeat("F(", N) + "0" +
+                Repeat(")", N) + "\n";
+     },
+     [](int N) { return std::to_string(N) + "\n"; }},
     {"nested parentheses",
      [](int N) { return "PRINT " + Repeat("(", N) + "2" + Repeat(")", N) + "\n"; },
      [](int) { return std::string("2\n"); }},

@@ -31,17 +31,29 @@ std::string Busy_Writer()
     return std::string(Writer_Start) + Sum + "\nPRINT \"after\"\n";
 }
 
+const char* Where(const std::string& Writer)
+{
+    return Writer.size() > 1000 ? "inside a long statement" : "in a loop";
+}
+
+// Writes Writer into Dir and runs it there headless, with Options before the program.
+void Start_Writer(QProcess& Process, const QTemporaryDir& Dir, const std::string& Writer,
+                  QStringList Options)
+{
+    Options << QStringLiteral("--headless") << Write_File(Dir, QStringLiteral("w.bas"), Writer);
+    Process.setWorkingDirectory(Dir.path());
+    Start_Velmora(Process, Options);
+}
+
 TEST(File_Safety, Termination_Signal_Flushes_Open_Files)
 {
     for (const std::string& Writer : {Looping_Writer(), Busy_Writer()}) {
         for (int Signal : {SIGTERM, SIGINT}) {
-            SCOPED_TRACE(Writer.size() > 1000 ? "inside a long statement" : "in a loop");
+            SCOPED_TRACE(Where(Writer));
             QTemporaryDir Dir;
             ASSERT_TRUE(Dir.isValid());
-            const QString Program = Write_File(Dir, QStringLiteral("w.bas"), Writer);
             QProcess Process;
-            Process.setWorkingDirectory(Dir.path());
-            Start_Velmora(Process, {QStringLiteral("--headless"), Program});
+            Start_Writer(Process, Dir, Writer, {});
             ASSERT_TRUE(Process.waitForStarted(10000));
             QElapsedTimer Clock;
             Clock.start();
@@ -64,14 +76,11 @@ TEST(File_Safety, Termination_Signal_Flushes_Open_Files)
 TEST(File_Safety, Timeout_Flushes_Open_Files)
 {
     for (const std::string& Writer : {Looping_Writer(), Busy_Writer()}) {
-        SCOPED_TRACE(Writer.size() > 1000 ? "inside a long statement" : "in a loop");
+        SCOPED_TRACE(Where(Writer));
         QTemporaryDir Dir;
         ASSERT_TRUE(Dir.isValid());
-        const QString Program = Write_File(Dir, QStringLiteral("w.bas"), Writer);
         QProcess Process;
-        Process.setWorkingDirectory(Dir.path());
-        Start_Velmora(Process, {QStringLiteral("--headless"), QStringLiteral("--timeout"),
-                                QStringLiteral("1"), Program});
+        Start_Writer(Process, Dir, Writer, {QStringLiteral("--timeout"), QStringLiteral("1")});
         ASSERT_TRUE(Process.waitForFinished(20000));
         EXPECT_EQ(Process.exitCode(), 124);
         EXPECT_EQ(Read_All(Dir.filePath(QStringLiteral("out.txt"))), "first\r\nsecond\r\n");

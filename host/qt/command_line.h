@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-enum class TStart_Mode { Run, Editor_Link, Bundle, Version };
+enum class TStart_Mode { Run, Editor_Link, Bundle, Version, Help };
 
 struct TCommand_Line {
     TStart_Mode Mode = TStart_Mode::Run;
@@ -19,7 +19,14 @@ struct TCommand_Line {
 };
 
 // Parses the words after the program name. Returns false when they form no valid command
-// (unknown option, missing or bad value); Usage_Text() then goes to standard error.
-bool Parse_Command_Line(const std::vector<std::string>& Words, TCommand_Line& Line);
+// (unknown option, missing or bad value) and leaves in Error one line naming the word at fault;
+// Usage_Text() then follows it on standard error.
+bool Parse_Command_Line(const std::vector<std::string>& Words, TCommand_Line& Line,
+                        std::string& Error);
+
+// The command line of a bundled executable: leading run options, then every word is a
+// parameter of the program it carries (which is never read from the command line).
+bool Parse_Bundled_Command_Line(const std::vector<std::string>& Words, TCommand_Line& Line,
+                                std::string& Error);
 
 std::string Usage_Text();

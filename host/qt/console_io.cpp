@@ -2,8 +2,11 @@
 // and UTF-8, and the one-line dialog protocol.
 #include "host/qt/console_io.h"
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "host/host.h"
 
@@ -28,18 +31,48 @@ std::string Flatten_Line_Breaks(const std::string& Text)
     return Out;
 }
 
+namespace {
+
+std::atomic<int> Output_Failure{0};
+
+}  // namespace
+
+std::string Printable_Message(const std::string& Text)
+{
+    std::string Out = Flatten_Line_Breaks(Text);
+    for (char& C : Out) {
+        const unsigned char B = static_cast<unsigned char>(C);
+        if ((B < 0x20 && C != '\t') || B == 0x7F)
+            C = '?';
+    }
+    return Out;
+}
+
 void Write_Console_Output(const std::string& Text, bool Stay_On_Line)
 {
+    if (Output_Failure.load() != 0)
+        return;
     std::string Utf8 = Cp1252_To_Utf8(Text);
     if (!Stay_On_Line)
         Utf8 += '\n';
-    std::fwrite(Utf8.data(), 1, Utf8.size(), stdout);
-    std::fflush(stdout);
+    errno = 0;
+    const size_t Written = std::fwrite(Utf8.data(), 1, Utf8.size(), stdout);
+    if (std::fflush(stdout) == 0 && Written == Utf8.size())
+        return;
+    const int Error = errno != 0 ? errno : EIO;
+    Output_Failure.store(Error);
+    Request_Stop();
+    // A reader that went away (a closed pipe) ends the run quietly, as with other tools.
+    if (Error != EPIPE)
+        std::fprintf(stderr, "velmora: cannot write standard output: %s\n",
+                     std::strerror(Error));
 }
+
+int Console_Output_Failure() { return Output_Failure.load(); }
 
 void Write_Console_Error(const std::string& Text)
 {
-    std::string Utf8 = Cp1252_To_Utf8(Flatten_Line_Breaks(Text));
+    std::string Utf8 = Cp1252_To_Utf8(Printable_Message(Text));
     Utf8 += '\n';
     // Whatever the program printed before this message must appear before it.
     std::fflush(stdout);

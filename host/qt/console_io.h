@@ -10,10 +10,19 @@
 std::string Flatten_Line_Breaks(const std::string& Text);
 
 // Writes an 8-bit text to standard output as UTF-8, then a line feed unless Stay_On_Line.
-// Flushed at once so that standard output and error keep their relative order.
+// Flushed at once so that standard output and error keep their relative order. A failed
+// write asks the run to stop (Request_Stop), says so once on standard error unless the
+// reader has gone (a closed pipe), and leaves its error number for Console_Output_Failure;
+// nothing more is written to standard output after it.
 void Write_Console_Output(const std::string& Text, bool Stay_On_Line);
-// Writes an 8-bit text and a line feed to standard error as UTF-8 (line breaks flattened).
+// The error number of the first failed write to standard output, 0 while none failed.
+int Console_Output_Failure();
+// Writes an 8-bit text and a line feed to standard error as UTF-8 (line breaks flattened,
+// other control characters shown as "?", so a message stays one readable line).
 void Write_Console_Error(const std::string& Text);
+
+// Text with each line break flattened and every other control character but TAB as "?".
+std::string Printable_Message(const std::string& Text);
 
 // Reads the next line of standard input (without its CR LF / LF), converted to 8-bit
 // ("?" for characters outside the code page). Empty optional at end of input.

@@ -2,6 +2,7 @@
 // editor's messages to the core.
 #include "host/qt/editor_link.h"
 
+#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -42,6 +43,20 @@ TEditor_Link::~TEditor_Link()
 
 bool TEditor_Link::Listen(const QString& Name, QString& Error)
 {
+    // A name another live process serves stays that process's: a lock file beside the socket
+    // says so (probing the socket would take the place of that process's editor). A socket
+    // left behind by a process that has gone is taken over.
+    const QString Path = Name.startsWith(QLatin1Char('/')) ? Name
+                                                          : QDir::tempPath() + "/" + Name;
+    Lock = std::make_unique<QLockFile>(Path + QStringLiteral(".lock"));
+    Lock->setStaleLockTime(0);
+    if (!Lock->tryLock(0)) {
+        Error = Lock->error() == QLockFile::LockFailedError
+                    ? QStringLiteral("another process already serves it")
+                    : QStringLiteral("cannot create its lock file");
+        Lock.reset();
+        return false;
+    }
     QLocalServer::removeServer(Name);
     Server = new QLocalServer(this);
     if (!Server->listen(Name)) {

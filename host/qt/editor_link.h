@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 class QLocalServer;
@@ -23,7 +25,8 @@ public:
     ~TEditor_Link() override;
 
     // Starts listening on Name, replacing a stale socket file of an earlier run. Returns
-    // false with Error set when the name cannot be taken.
+    // false with Error set when the name cannot be taken, among others when another live
+    // process serves it.
     bool Listen(const QString& Name, QString& Error);
     // Sends one text to the connected editor; dropped when no editor is connected.
     void Send(const std::string& Text);
@@ -41,4 +44,5 @@ private:
     QLocalServer* Server = nullptr;
     QLocalSocket* Editor = nullptr;  // the one connected editor, or null
     QByteArray Pending;              // bytes received that do not yet make a whole frame
+    std::unique_ptr<QLockFile> Lock;  // held while listening: the name is this process's
 };

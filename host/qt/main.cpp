@@ -1,11 +1,15 @@
 // velmora: reads the command line, sets up the Qt application, the interpreter state and its
 // platform, and runs the event loop until the program or the user ends it.
 #include <QApplication>
+#include <QBuffer>
 #include <QPixmap>
 #include <QTimer>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,9 +19,11 @@
 #include "host/host.h"
 #include "host/qt/bundle.h"
 #include "host/qt/command_line.h"
+#include "host/qt/console_io.h"
 #include "host/qt/editor_link.h"
 #include "host/qt/qt_platform.h"
 #include "host/qt/run_watchdog.h"
+#include "host/qt/runtime_folder.h"
 #include "host/qt/version.h"
 #include "files/files.h"
 #include "files/qt/qt_files_platform.h"
@@ -61,6 +67,35 @@ std::optional<std::string> Load_Program(const TCommand_Line& Line)
     return std::nullopt;
 }
 
+// A bundled executable reads its command line in its own way: all of it is the program's.
+bool Parse_Words(int argc, char** argv, TCommand_Line& Line)
+{
+    const std::vector<std::string> Words(argv + 1, argv + argc);
+    std::string Error;
+    const bool Bundled = Executable_Resources().Find_Resource(Embedded_Source_Name).has_value();
+    if (Bundled ? Parse_Bundled_Command_Line(Words, Line, Error)
+                : Parse_Command_Line(Words, Line, Error))
+        return true;
+    Fail(Error);
+    std::fputs(Usage_Text().c_str(), stderr);
+    return false;
+}
+
+// A window needs a display; without one the run goes on headless rather than abort in Qt.
+void Fall_Back_To_Headless(TCommand_Line& Line)
+{
+    if (Line.Headless || Line.Mode == TStart_Mode::Bundle)
+        return;
+    auto Set = [](const char* Name) {
+        const char* Value = std::getenv(Name);
+        return Value != nullptr && *Value != '\0';
+    };
+    if (Set("QT_QPA_PLATFORM") || Set("DISPLAY") || Set("WAYLAND_DISPLAY"))
+        return;
+    Fail("no display available; running headless");
+    Line.Headless = true;
+}
+
 // The termination signal received, 0 while none: written by the handler, read by the loop.
 std::atomic<int> Signal_Received{0};
 
@@ -75,17 +110,46 @@ void Install_Signal_Handlers()
     struct sigaction Action {};
     Action.sa_handler = On_Termination_Signal;
     sigemptyset(&Action.sa_mask);
-    sigaction(SIGTERM, &Action, nullptr);
-    sigaction(SIGINT, &Action, nullptr);
+    for (int Signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT})
+        sigaction(Signal, &Action, nullptr);
+    // A reader gone away shows as a failed write (EPIPE), which ends the run in order.
+    std::signal(SIGPIPE, SIG_IGN);
     // Past a file-size limit a write must fail like a full disk, not kill the process.
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-void Save_Snapshot(TQt_Platform& Platform, const std::string& Path)
+// Writes the picture of the main window to Path; false (with a message) when it cannot.
+bool Save_Snapshot(TQt_Platform& Platform, const std::string& Path)
 {
-    const QString File = QString::fromLocal8Bit(Path.c_str());
-    if (!Platform.Main_Window().grab().save(File, "PNG"))
-        Fail("cannot write " + Path);
+    QByteArray Png;
+    QBuffer Buffer(&Png);
+    Buffer.open(QIODevice::WriteOnly);
+    if (!Platform.Main_Window().grab().save(&Buffer, "PNG")) {
+        Fail("cannot write " + Path + ": the picture could not be encoded");
+        return false;
+    }
+    FILE* File = std::fopen(Path.c_str(), "wb");
+    bool Written = File != nullptr &&
+                   std::fwrite(Png.constData(), 1, static_cast<size_t>(Png.size()), File) ==
+                       static_cast<size_t>(Png.size());
+    const int Error = errno;
+    if (File != nullptr && std::fclose(File) != 0)
+        Written = false;
+    if (!Written)
+        Fail("cannot write " + Path + ": " + std::strerror(Error != 0 ? Error : errno));
+    return Written;
+}
+
+// The exit status once the event loop has ended with Status.
+int Final_Status(int Status, const TRun_Watchdog& Watchdog)
+{
+    if (Watchdog.Fired())
+        return Timeout_Exit_Code;
+    if (int Signal = Signal_Received.load())
+        return 128 + Signal;
+    if (int Error = Console_Output_Failure())
+        return Error == EPIPE ? 128 + SIGPIPE : 1;
+    return Status;
 }
 
 }  // namespace
@@ -93,9 +157,11 @@ void Save_Snapshot(TQt_Platform& Platform, const std::string& Path)
 int main(int argc, char** argv)
 {
     TCommand_Line Line;
-    if (!Parse_Command_Line(std::vector<std::string>(argv + 1, argv + argc), Line)) {
-        std::fputs(Usage_Text().c_str(), stderr);
+    if (!Parse_Words(argc, argv, Line))
         return 2;
+    if (Line.Mode == TStart_Mode::Help) {
+        std::fputs(Usage_Text().c_str(), stdout);
+        return 0;
     }
     if (Line.Mode == TStart_Mode::Version) {
         std::printf("%s\n", Velmora_Version_Text);
@@ -114,6 +180,8 @@ int main(int argc, char** argv)
     if (Line.Mode == TStart_Mode::Run && !(Program = Load_Program(Line)))
         return 2;
 
+    Fall_Back_To_Headless(Line);
+    Provide_Runtime_Folder();
     if (Line.Headless) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(Quiet_Qt_Messages);
@@ -135,6 +203,7 @@ int main(int argc, char** argv)
     QTimer Signal_Watch;
     QObject::connect(&Signal_Watch, &QTimer::timeout, [] {
         if (int Signal = Signal_Received.load()) QCoreApplication::exit(128 + Signal);
+        if (Console_Output_Failure() != 0) QCoreApplication::exit(1);
     });
     Signal_Watch.start(50);
     Form1.Editor_Mode = Line.Mode == TStart_Mode::Editor_Link;
@@ -166,11 +235,9 @@ int main(int argc, char** argv)
     // Everything the program wrote reaches the disk, however the run ended.
     Close_All_Files(Form1);
     Watchdog.Stop();
-    if (Watchdog.Fired())
-        Status = Timeout_Exit_Code;
-    else if (int Signal = Signal_Received.load())
-        Status = 128 + Signal;
-    if (!Line.Snapshot_Path.empty())
-        Save_Snapshot(Platform, Line.Snapshot_Path);
+    Status = Final_Status(Status, Watchdog);
+    if (!Line.Snapshot_Path.empty() && !Save_Snapshot(Platform, Line.Snapshot_Path) &&
+        Status == 0)
+        Status = 2;
     return Status;
 }

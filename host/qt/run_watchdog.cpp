@@ -34,7 +34,10 @@ void TRun_Watchdog::Stop()
 void TRun_Watchdog::Watch(double Seconds)
 {
     std::unique_lock<std::mutex> Guard(Lock);
-    const auto Limit = std::chrono::duration<double>(Seconds);
+    // The clock counts nanoseconds in 64 bits: a limit of centuries would overflow it and
+    // fire at once. Thirty years is as good as no limit.
+    constexpr double Longest = 1e9;
+    const auto Limit = std::chrono::duration<double>(Seconds < Longest ? Seconds : Longest);
     if (Wake.wait_for(Guard, Limit, [this] { return Stopped; }))
         return;
     Has_Fired = true;

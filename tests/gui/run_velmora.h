@@ -16,22 +16,28 @@ struct TVelmora_Result {
     std::string Err;  // standard error
 };
 
-// Starts Program (the velmora binary unless given) under the offscreen platform.
+// Starts Program (the velmora binary unless given) under the offscreen platform, unless the
+// process was given an environment of its own.
 inline void Start_Velmora(QProcess& Process, const QStringList& Args,
                           const QString& Program = QStringLiteral(VELMORA_BINARY))
 {
-    QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
-    Env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    Process.setProcessEnvironment(Env);
+    if (Process.processEnvironment().isEmpty()) {
+        QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+        Env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        Process.setProcessEnvironment(Env);
+    }
     Process.start(Program, Args);
 }
 
-// Runs to the end, with Input on standard input (then closed), for at most Limit_Ms.
+// Runs to the end, with Input on standard input (then closed), for at most Limit_Ms, in Env
+// when it is not empty.
 inline TVelmora_Result Run_Velmora(const QStringList& Args, const QString& Program =
                                        QStringLiteral(VELMORA_BINARY),
-                                   const std::string& Input = {}, int Limit_Ms = 20000)
+                                   const std::string& Input = {}, int Limit_Ms = 20000,
+                                   const QProcessEnvironment& Env = {})
 {
     QProcess Process;
+    Process.setProcessEnvironment(Env);
     Start_Velmora(Process, Args, Program);
     TVelmora_Result Result;
     if (!Process.waitForStarted(Limit_Ms))

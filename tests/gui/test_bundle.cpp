@@ -34,9 +34,23 @@ TEST(Bundle, Bundled_Copy_Carries_Resources_And_Runs_Its_Program)
     EXPECT_EQ(Ran.Exit_Code, 0) << Ran.Err;
     EXPECT_EQ(Ran.Out, "Bundled run\n");
 
-    // A bundle made by a bundled copy holds only its own resources.
+    // A bundle runs only its own program; the words of its command line are its parameters.
+    const QString Echo = Write_File(
+        Dir, QStringLiteral("echo.bas"),
+        "DIM I\nPRINT PARAM_NUMBER\nFOR I = 1 TO PARAM_NUMBER\nPRINT PARAM_VALUE$(I)\nNEXT I\n");
+    const QString Echo_Out = Dir.filePath(QStringLiteral("echo"));
+    ASSERT_EQ(Run_Velmora({"--bundle", Echo, Echo_Out}).Exit_Code, 0);
+    const TVelmora_Result Args =
+        Run_Velmora({"--headless", "--timeout", "20", "hello", Program, "--headless"}, Echo_Out);
+    EXPECT_EQ(Args.Exit_Code, 0) << Args.Err;
+    EXPECT_EQ(Args.Out, "3\nhello\n" + Program.toStdString() + "\n--headless\n");
+
+    // A bundle made from a bundled copy holds only its own resources.
     const QString Again = Dir.filePath(QStringLiteral("again"));
-    ASSERT_EQ(Run_Velmora({"--bundle", Program, Again}, Out).Exit_Code, 0);
+    std::string Error;
+    ASSERT_TRUE(Write_Bundle(Out.toStdString(), Program.toStdString(), Again.toStdString(), {},
+                             Error))
+        << Error;
     TResource_Table Second;
     ASSERT_TRUE(Second.Load(Again.toStdString()));
     EXPECT_EQ(Second.Block_Start(), Table.Block_Start());

@@ -1,6 +1,8 @@
 // The editor link, driven by a real local-socket client as an editor would drive it.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QDir>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -63,6 +65,19 @@ std::vector<std::string> Read_Frames_Until(QLocalSocket& Socket, const std::stri
     return Texts;
 }
 
+// Ends an interpreter in order (its socket and lock files go with it), and removes whatever
+// a process that could not end in order left in the temporary folder.
+void Stop_Interpreter(QProcess& Interpreter, const QString& Name)
+{
+    Interpreter.terminate();
+    if (!Interpreter.waitForFinished(5000)) {
+        Interpreter.kill();
+        Interpreter.waitForFinished();
+    }
+    QLocalServer::removeServer(Name);
+    QFile::remove(QDir::tempPath() + "/" + Name + ".lock");
+}
+
 // Starts an interpreter in editor mode, sends Program and returns the frames that come back
 // until Wanted.
 std::vector<std::string> Run_In_Editor_Mode(const QByteArray& Program, const std::string& Wanted,
@@ -80,8 +95,7 @@ std::vector<std::string> Run_In_Editor_Mode(const QByteArray& Program, const std
         Editor.flush();
         Texts = Read_Frames_Until(Editor, Wanted);
     }
-    Interpreter.kill();
-    Interpreter.waitForFinished();
+    Stop_Interpreter(Interpreter, Name);
     return Texts;
 }
 
@@ -125,8 +139,40 @@ TEST(Editor_Link, Program_Text_Error_Comes_Back_As_A_Frame)
     EXPECT_TRUE(!Texts.empty() && Texts.back() == Wanted)
         << "frames received: " << Texts.size();
 
-    Interpreter.kill();
-    Interpreter.waitForFinished();
+    Stop_Interpreter(Interpreter, Name);
+    EXPECT_FALSE(QFile::exists(QDir::tempPath() + "/" + Name));
+}
+
+TEST(Editor_Link, A_Name_Served_By_A_Live_Process_Is_Refused)
+{
+    const QString Name =
+        QStringLiteral("velmora-gui-test-%1-twice").arg(QCoreApplication::applicationPid());
+    QProcess First;
+    Start_Velmora(First, {QStringLiteral("--editor-link"), Name});
+    ASSERT_TRUE(First.waitForStarted(10000));
+    QLocalSocket Editor;
+    ASSERT_TRUE(Connect(Editor, Name));
+
+    const TVelmora_Result Second = Run_Velmora({"--editor-link", Name});
+    EXPECT_EQ(Second.Exit_Code, 2);
+    EXPECT_EQ(Second.Err, "velmora: cannot listen on " + Name.toStdString() +
+                              ": another process already serves it\n");
+    // The first process still has its editor.
+    Editor.write(Frame(U32(Frame_Source_Text) + QByteArray("FOO")));
+    Editor.flush();
+    const std::vector<std::string> Texts = Read_Frames_Until(Editor, "1/(32) Illegal instruction");
+    EXPECT_FALSE(Texts.empty());
+
+    // A process that died leaves its socket behind, which the next one takes over.
+    First.kill();
+    First.waitForFinished();
+    ASSERT_TRUE(QFile::exists(QDir::tempPath() + "/" + Name));
+    QProcess Third;
+    Start_Velmora(Third, {QStringLiteral("--editor-link"), Name});
+    ASSERT_TRUE(Third.waitForStarted(10000));
+    QLocalSocket Again;
+    EXPECT_TRUE(Connect(Again, Name));
+    Stop_Interpreter(Third, Name);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ void Start_Writer(QProcess& Process, const QTemporaryDir& Dir, const std::string
 TEST(File_Safety, Termination_Signal_Flushes_Open_Files)
 {
     for (const std::string& Writer : {Looping_Writer(), Busy_Writer()}) {
-        for (int Signal : {SIGTERM, SIGINT}) {
+        for (int Signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
             SCOPED_TRACE(Where(Writer));
             QTemporaryDir Dir;
             ASSERT_TRUE(Dir.isValid());

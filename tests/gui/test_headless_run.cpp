@@ -44,6 +44,90 @@ TEST(Headless_Run, Timeout_Ends_A_Run_That_Goes_On)
     EXPECT_LT(Clock.elapsed(), 10000);
 }
 
+TEST(Headless_Run, Snapshot_That_Cannot_Be_Written_Fails_The_Run)
+{
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    const QString Program = Write_File(Dir, QStringLiteral("p.bas"), "PRINT 1\nEND\n");
+    const QString Shot = Dir.filePath(QStringLiteral("no/such/folder/shot.png"));
+    const TVelmora_Result Ran = Run_Velmora({"--headless", "--snapshot", Shot, Program});
+    EXPECT_EQ(Ran.Exit_Code, 2);
+    EXPECT_EQ(Ran.Out, "1\n");
+    EXPECT_EQ(Ran.Err, "velmora: cannot write " + Shot.toStdString() +
+                           ": No such file or directory\n");
+    // A run that failed anyway keeps its own status.
+    const QString Failing = Write_File(Dir, QStringLiteral("f.bas"), "GOTO NOWHERE\n");
+    EXPECT_EQ(Run_Velmora({"--headless", "--snapshot", Shot, Failing}).Exit_Code, 1);
+}
+
+TEST(Headless_Run, A_Very_Long_Timeout_Is_Just_A_Long_Time)
+{
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    const QString Program = Write_File(Dir, QStringLiteral("p.bas"), "PAUSE 300\nPRINT 2\nEND\n");
+    const TVelmora_Result Ran = Run_Velmora({"--headless", "--timeout", "99999999999", Program});
+    EXPECT_EQ(Ran.Exit_Code, 0) << Ran.Err;
+    EXPECT_EQ(Ran.Out, "2\n");
+}
+
+// Standard output that cannot be written is an error, not a silent success; a reader that
+// went away ends the run quietly. Either way the program stops printing at once.
+TEST(Headless_Run, Failed_Standard_Output_Ends_The_Run)
+{
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    const QString Program = Write_File(
+        Dir, QStringLiteral("p.bas"),
+        "FILE_OPEN_WRITE 1, \"log.txt\"\nDIM I\nFOR I = 1 TO 100000\nPRINT \"line \" + STR$(I)\n"
+        "FILE_WRITELN 1, STR$(I)\nNEXT I\n");
+    QProcess Full;
+    Full.setStandardOutputFile(QStringLiteral("/dev/full"));
+    Full.setWorkingDirectory(Dir.path());
+    Start_Velmora(Full, {QStringLiteral("--headless"), Program});
+    ASSERT_TRUE(Full.waitForFinished(20000));
+    EXPECT_EQ(Full.exitCode(), 1);
+    EXPECT_EQ(Full.readAllStandardError().toStdString(),
+              "velmora: cannot write standard output: No space left on device\n");
+    // The program stopped at the first failed line; what it wrote before reached its file.
+    QFile Log(Dir.filePath(QStringLiteral("log.txt")));
+    ASSERT_TRUE(Log.open(QIODevice::ReadOnly));
+    EXPECT_LT(Log.readAll().count('\n'), 10);
+
+    QProcess Reader;
+    Reader.start(QStringLiteral("sh"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("\"$0\" --headless \"$1\" | head -n 3"),
+                  QStringLiteral(VELMORA_BINARY), Program});
+    ASSERT_TRUE(Reader.waitForFinished(20000));
+    EXPECT_EQ(Reader.readAllStandardOutput().toStdString().substr(0, 21),
+              "line 1\nline 2\nline 3\n");
+    EXPECT_EQ(Reader.readAllStandardError().toStdString(), "");
+}
+
+// Without a display a windowed run goes on headless, saying so in one line; without a
+// runtime folder Qt is given a private one instead of warning about it.
+TEST(Headless_Run, No_Display_And_No_Runtime_Folder)
+{
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    const QString Program = Write_File(Dir, QStringLiteral("p.bas"), "PRINT \"hi\"\nEND\n");
+    QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+    for (const char* Name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+        Env.remove(QString::fromLatin1(Name));
+    const TVelmora_Result Ran =
+        Run_Velmora({Program}, QStringLiteral(VELMORA_BINARY), {}, 20000, Env);
+    EXPECT_EQ(Ran.Exit_Code, 0);
+    EXPECT_EQ(Ran.Out, "hi\n");
+    EXPECT_EQ(Ran.Err, "velmora: no display available; running headless\n");
+
+    // A windowed start (on the offscreen platform) has nothing to say either.
+    Env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const TVelmora_Result Windowed = Run_Velmora({"--timeout", "0.5", Program},
+                                                 QStringLiteral(VELMORA_BINARY), {}, 20000, Env);
+    EXPECT_EQ(Windowed.Exit_Code, 124);
+    EXPECT_EQ(Windowed.Err, "");
+}
+
 TEST(Headless_Run, Line_Breaks_Become_One_Bar_Each)
 {
     const struct {
@@ -54,6 +138,9 @@ TEST(Headless_Run, Line_Breaks_Become_One_Bar_Each)
     };
     for (const auto& Case : Cases)
         EXPECT_EQ(Flatten_Line_Breaks(Case.In), Case.Out) << Case.In;
+    // Other control bytes would upset a terminal: messages show them as "?".
+    EXPECT_EQ(Printable_Message(std::string("a\0b\x1b[2J\tc\x7f\xe9\r\n", 13)),
+              "a?b?[2J\tc?\xe9|");
 }
 
 }  // namespace

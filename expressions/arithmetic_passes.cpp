@@ -177,7 +177,7 @@ void Concatenation(TForm1& F)
 
 bool Concatenation_Fits(TForm1& F, size_t Left_Length, size_t Right_Length)
 {
-    if (Memory_Fits(F, static_cast<uint64_t>(Left_Length) + Right_Length)) return true;
+    if (Text_Fits(F, static_cast<uint64_t>(Left_Length) + Right_Length)) return true;
     return Fail_In_Function(F);
 }
 

@@ -735,7 +735,7 @@ bool Execute_Code(TForm1& F, TCompiled_Expression& E)
         case TCode::Concatenate: {
             const std::string &A = R[I.Args[0]].Text, &B = R[I.Args[1]].Text;
             // Beyond the memory budget the engine reports the refusal.
-            if (!Memory_Fits(F, static_cast<uint64_t>(A.size()) + B.size())) return false;
+            if (!Text_Fits(F, static_cast<uint64_t>(A.size()) + B.size())) return false;
             Out.Text.assign(A);
             Out.Text.append(B);
             break;

@@ -66,7 +66,7 @@ bool Insert(TForm1& F, const TArgs& A, std::string& R)
 {
     int32_t P = Read_Strict_Integer(A[2]);
     if (P <= 0) return Fail_Not_Positive(F);
-    if (!Memory_Fits(F, A[0].size() + A[1].size())) return Fail_In_Function(F);
+    if (!Text_Fits(F, A[0].size() + A[1].size())) return Fail_In_Function(F);
     size_t At = std::min(static_cast<size_t>(P) - 1, A[0].size());
     return Guarded_Copy(R, [&] { return std::string(A[0]).insert(At, A[1]); });
 }
@@ -76,7 +76,7 @@ bool String_Of(TForm1& F, const TArgs& A, std::string& R)
     int32_t N = Read_Strict_Integer(A[0]);
     if (N <= 0) return Fail_Not_Positive(F);
     if (A[1].size() != 1) return Fail_Invalid_Character(F);
-    if (!Memory_Fits(F, static_cast<uint64_t>(N))) return Fail_In_Function(F);
+    if (!Text_Fits(F, static_cast<uint64_t>(N))) return Fail_In_Function(F);
     return Guarded_Copy(R, [&] { return std::string(static_cast<size_t>(N), A[1][0]); });
 }
 

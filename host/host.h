@@ -12,9 +12,13 @@ struct TForm1;
 // --- Start-up and source intake --------------------------------------------------------
 // Start-up of the interpreter state (tables, separator probe, language, random seed).
 void Form_Create(TForm1& F);
-// Splits 8-bit text into lines (CR LF, LF or CR end a line). Text that is valid UTF-8 and
-// not plain ASCII is converted to Windows-1252 first ("?" for characters outside it).
+// Splits program text into lines (CR LF, LF or CR end a line), decoded by
+// Decode_Program_Text first.
 std::vector<std::string> Split_Source_Text(const std::string& Bytes);
+// Program text as the interpreter's 8-bit text: a leading byte order mark is dropped, each
+// valid UTF-8 sequence becomes its Windows-1252 character ("?" when the code page lacks it),
+// and every other byte is taken as the 8-bit character it already is.
+std::string Decode_Program_Text(const std::string& Bytes);
 // Converts UTF-8 to Windows-1252 ("?" for what it cannot hold); false when Bytes is not
 // valid UTF-8.
 bool Utf8_To_Cp1252(const std::string& Bytes, std::string& Out);

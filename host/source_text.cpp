@@ -38,33 +38,60 @@ void Append_Utf8(std::string& Out, uint32_t Code)
 
 }  // namespace
 
+namespace {
+
+// The UTF-8 sequence at Bytes[I]: its code point and length, or false when the bytes there
+// are no valid sequence (a stray byte, a cut sequence, an overlong form, a surrogate).
+bool Utf8_Sequence(const std::string& Bytes, size_t I, uint32_t& Code, size_t& Length)
+{
+    unsigned char B = static_cast<unsigned char>(Bytes[I]);
+    if (B < 0x80) { Code = B; Length = 1; }
+    else if ((B & 0xE0) == 0xC0) { Code = B & 0x1Fu; Length = 2; }
+    else if ((B & 0xF0) == 0xE0) { Code = B & 0x0Fu; Length = 3; }
+    else if ((B & 0xF8) == 0xF0) { Code = B & 0x07u; Length = 4; }
+    else return false;
+    if (I + Length > Bytes.size()) return false;
+    for (size_t K = 1; K < Length; ++K) {
+        unsigned char C = static_cast<unsigned char>(Bytes[I + K]);
+        if ((C & 0xC0) != 0x80) return false;
+        Code = (Code << 6) | (C & 0x3Fu);
+    }
+    static const uint32_t Minimum[5] = {0, 0, 0x80, 0x800, 0x10000};
+    return Code >= Minimum[Length] && Code <= 0x10FFFF && (Code < 0xD800 || Code > 0xDFFF);
+}
+
+}  // namespace
+
 bool Utf8_To_Cp1252(const std::string& Bytes, std::string& Out)
 {
     Out.clear();
     size_t I = 0, N = Bytes.size();
     while (I < N) {
-        unsigned char B = static_cast<unsigned char>(Bytes[I]);
         uint32_t Code;
         size_t Length;
-        if (B < 0x80) { Code = B; Length = 1; }
-        else if ((B & 0xE0) == 0xC0) { Code = B & 0x1Fu; Length = 2; }
-        else if ((B & 0xF0) == 0xE0) { Code = B & 0x0Fu; Length = 3; }
-        else if ((B & 0xF8) == 0xF0) { Code = B & 0x07u; Length = 4; }
-        else return false;
-        if (I + Length > N) return false;
-        for (size_t K = 1; K < Length; ++K) {
-            unsigned char C = static_cast<unsigned char>(Bytes[I + K]);
-            if ((C & 0xC0) != 0x80) return false;
-            Code = (Code << 6) | (C & 0x3Fu);
-        }
-        // Overlong forms, surrogates and values past the last code point are not UTF-8.
-        static const uint32_t Minimum[5] = {0, 0, 0x80, 0x800, 0x10000};
-        if (Code < Minimum[Length] || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF))
-            return false;
+        if (!Utf8_Sequence(Bytes, I, Code, Length)) return false;
         Out += To_Cp1252(Code);
         I += Length;
     }
     return true;
+}
+
+std::string Decode_Program_Text(const std::string& Bytes)
+{
+    std::string Out;
+    Out.reserve(Bytes.size());
+    size_t I = Bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;  // byte order mark
+    while (I < Bytes.size()) {
+        uint32_t Code;
+        size_t Length;
+        if (Utf8_Sequence(Bytes, I, Code, Length)) {
+            Out += To_Cp1252(Code);
+            I += Length;
+        } else {
+            Out += Bytes[I++];  // not UTF-8 here: the 8-bit character it is
+        }
+    }
+    return Out;
 }
 
 std::string Cp1252_To_Utf8(const std::string& Bytes)
@@ -82,14 +109,7 @@ std::string Cp1252_To_Utf8(const std::string& Bytes)
 
 std::vector<std::string> Split_Source_Text(const std::string& Bytes)
 {
-    std::string Text = Bytes;
-    std::string Converted;
-    bool Ascii = true;
-    for (char C : Bytes) Ascii = Ascii && static_cast<unsigned char>(C) < 0x80;
-    if (!Ascii && Utf8_To_Cp1252(Bytes, Converted)) {
-        Text = Converted;
-        if (Bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) Text.erase(0, 1);  // byte order mark
-    }
+    const std::string Text = Decode_Program_Text(Bytes);
     std::vector<std::string> Lines;
     std::string Line;
     for (size_t I = 0; I < Text.size(); ++I) {

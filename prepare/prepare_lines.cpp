@@ -20,9 +20,14 @@ void Report_Unclosed_String(TForm1& F, const std::string& Text)
 {
     F.Error_Flag = true;
     std::string Line = std::to_string(F.Current_Line + 1);
+    // The line is quoted whole only while it is short: a binary file read as a program
+    // would fill the message with thousands of bytes.
+    constexpr size_t Longest_Quote = 200;
+    const std::string Quote =
+        Text.size() > Longest_Quote ? Text.substr(0, Longest_Quote) + "..." : Text;
     std::string Message = std::string(Localized(F, "Not correct string expression. Line : ",
                                                 "Expression string incorrecte. Ligne : ")) +
-                          Line + "\n\r" + Text;
+                          Line + "\n\r" + Quote;
     // Only embedded runs show it; the editor is told nothing. Either way the run ends.
     if (F.Embedded_Program) F.Platform->Show_Error(Message, Message);
     F.Platform->Request_Terminate(1);

@@ -91,3 +91,12 @@ bool Memory_Fits(TForm1& F, uint64_t Bytes)
     M.Requested = Bytes;
     return true;
 }
+
+bool Text_Fits(TForm1& F, uint64_t Length)
+{
+    if (Length > F.Memory.Limit / Text_Copies) {
+        ++F.Memory.Refusals;
+        return false;
+    }
+    return Memory_Fits(F, Length * Text_Copies);
+}

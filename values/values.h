@@ -18,6 +18,11 @@ uint64_t Memory_Budget_From_Environment();
 // stays within F.Memory.Limit. An admitted request counts until the next measure. Reports
 // no error: each caller refuses with the error of its statement or function.
 bool Memory_Fits(TForm1& F, uint64_t Bytes);
+// True when a new text of Length bytes fits the budget together with the copies it makes on
+// its way into a variable (the result, its token, the quoted token, the variable's own):
+// Text_Copies times its length. Reports no error, like Memory_Fits.
+inline constexpr uint64_t Text_Copies = 4;
+bool Text_Fits(TForm1& F, uint64_t Length);
 
 // Kind codes of Variable_Table entries; the numbering is visible to programs indirectly
 // (element passes, address substitution), so it is fixed.

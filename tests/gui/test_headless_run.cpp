@@ -4,6 +4,10 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "host/qt/console_io.h"
 #include "run_velmora.h"
 
@@ -126,6 +130,70 @@ TEST(Headless_Run, No_Display_And_No_Runtime_Folder)
                                                  QStringLiteral(VELMORA_BINARY), {}, 20000, Env);
     EXPECT_EQ(Windowed.Exit_Code, 124);
     EXPECT_EQ(Windowed.Err, "");
+}
+
+// Runs Program headless with the memory budget Budget; returns the peak resident size in KiB
+// and sets Out to what it printed (standard error is dropped).
+long Peak_Kib(const QString& Program, const char* Budget, std::string& Out)
+{
+    int Pipe[2];
+    if (pipe(Pipe) != 0) return -1;
+    const pid_t Child = fork();
+    if (Child == 0) {
+        dup2(Pipe[1], 1);
+        close(Pipe[0]);
+        setenv("VELMORA_MEMORY_BUDGET", Budget, 1);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        const std::string Path = Program.toStdString();
+        execl(VELMORA_BINARY, VELMORA_BINARY, "--headless", Path.c_str(), nullptr);
+        _exit(127);
+    }
+    close(Pipe[1]);
+    Out.clear();
+    char Buffer[256];
+    for (ssize_t N; (N = read(Pipe[0], Buffer, sizeof Buffer)) > 0;)
+        Out.append(Buffer, static_cast<size_t>(N));
+    close(Pipe[0]);
+    int Status = 0;
+    struct rusage Usage {};
+    wait4(Child, &Status, 0, &Usage);
+    return Usage.ru_maxrss;
+}
+
+// A text admitted by the budget stays within it with all the copies it makes on its way into
+// a variable; one that would not is refused before it is made.
+TEST(Headless_Run, Texts_Stay_Within_The_Memory_Budget)
+{
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    std::string Out;
+    const long Idle = Peak_Kib(Write_File(Dir, QStringLiteral("idle.bas"), "PRINT 1\n"), "256M", Out);
+    const struct {
+        const char* Statement;
+        const char* Printed;
+    } Cases[] = {
+        {"A$ = STRING$(50000000, \"x\")", "50000000\n"},
+        {"B$ = STRING$(20000000, \"x\") : A$ = B$ + B$", "40000000\n"},
+        {"A$ = INSERT$(STRING$(20000000, \"x\"), STRING$(20000000, \"y\"), 2)", "40000000\n"},
+        {"A$ = STRING$(100000000, \"x\")", "refused\n"},
+        {"B$ = STRING$(40000000, \"x\") : A$ = B$ + B$", "refused\n"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Statement);
+        const QString Program = Write_File(
+            Dir, QStringLiteral("p.bas"),
+            std::string("LABEL R\nDIM A$, B$\nON_ERROR_GOTO R\n") + Case.Statement +
+                "\nPRINT LEN(A$)\nEND\nR:\nPRINT \"refused\"\n");
+        const long Peak = Peak_Kib(Program, "256M", Out);
+        EXPECT_EQ(Out, Case.Printed);
+#ifndef __SANITIZE_ADDRESS__
+        // (The sanitizers' quarantine keeps freed blocks resident: no measure there.)
+        EXPECT_LE(Peak - Idle, 256 * 1024);
+#else
+        (void)Peak;
+        (void)Idle;
+#endif
+    }
 }
 
 TEST(Headless_Run, Line_Breaks_Become_One_Bar_Each)

@@ -82,4 +82,24 @@ TEST(Source_Text, Utf8_Is_Converted_To_The_Code_Page)
     EXPECT_EQ(Cp1252_To_Utf8("\xE9\x80"), "\xC3\xA9\xE2\x82\xAC");
 }
 
+// Each sequence is decoded on its own: one stray byte spoils neither the rest of the file
+// nor its byte order mark.
+TEST(Source_Text, Decoded_Sequence_By_Sequence)
+{
+    const struct {
+        const char* Bytes;
+        const char* Text;
+    } Cases[] = {
+        {"\xEF\xBB\xBF" "DIM A$ \xFF", "DIM A$ \xFF"},
+        {"\xEF\xBB\xBF" "PRINT 1", "PRINT 1"},
+        {"A$=\"\xC3\xA9\" : B$=\"\xE9\"", "A$=\"\xE9\" : B$=\"\xE9\""},
+        {"\xC3\xA9\xC3", "\xE9\xC3"},                 // a sequence cut at the end
+        {"\xC0\xAF", "\xC0\xAF"},                     // an overlong form
+        {"\xED\xA0\x80", "\xED\xA0\x80"},             // a surrogate
+        {"\xE2\x82\xAC\x80", "\x80\x80"},             // the euro sign, then the 8-bit one
+    };
+    for (const auto& Case : Cases)
+        EXPECT_EQ(Decode_Program_Text(Case.Bytes), Case.Text) << Case.Bytes;
+}
+
 }  // namespace

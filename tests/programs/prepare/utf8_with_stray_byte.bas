@@ -1,0 +1,4 @@
+﻿DIM A$
+A$ = "café �"
+PRINT A$
+PRINT LEN(A$)

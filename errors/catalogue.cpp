@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "host/form1.h"
+#include "state/form1.h"
 
 namespace {
 

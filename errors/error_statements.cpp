@@ -1,7 +1,7 @@
 // ON_ERROR_GOTO, OFF_ERROR_GOTO and the choice of the message language.
 #include "errors/errors.h"
 
-#include "host/form1.h"
+#include "state/form1.h"
 #include "prepare/prepare.h"
 
 // The label is the upper-cased line from its 15th character on, not trimmed again: two

@@ -2,8 +2,8 @@
 // display of the error followed by the end of the interpreter.
 #include "errors/errors.h"
 
-#include "host/form1.h"
-#include "host/host.h"
+#include "state/form1.h"
+#include "state/state.h"
 
 namespace {
 

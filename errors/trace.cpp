@@ -1,7 +1,7 @@
 // The trace file: one line per executed statement while TRACE is on, and the error lines.
 #include "errors/errors.h"
 
-#include "host/form1.h"
+#include "state/form1.h"
 
 void Write_Trace(TForm1& F, const std::string& Text)
 {

@@ -2,7 +2,7 @@
 // be started once the main program has ended.
 #include "events/events.h"
 
-#include "host/form1.h"
+#include "state/form1.h"
 
 void Reset_Events(TForm1& F)
 {

@@ -1,7 +1,7 @@
 // User events sent by other programs to the main window.
 #include "events/events.h"
 
-#include "host/form1.h"
+#include "state/form1.h"
 
 void On_User_Event(TForm1& F, int32_t WParam, int32_t LParam)
 {

@@ -13,8 +13,8 @@
 #include "execute/execute.h"
 #include "errors/errors.h"
 #include "expressions/expressions.h"
-#include "host/form1.h"
-#include "host/host.h"
+#include "state/form1.h"
+#include "state/state.h"
 #include "prepare/prepare.h"
 #include "values/values.h"
 

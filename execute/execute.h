@@ -156,3 +156,13 @@ void Execute_Restore_Label(TForm1& F);  // 56
 void Execute_Testiii(TForm1& F);  // 29
 void Execute_Testrrr(TForm1& F);  // 29
 void Execute_Testsss(TForm1& F);  // 52
+
+// --- Run-control statements ------------------------------------------------------------
+void Execute_End(TForm1& F);
+void Execute_Stop(TForm1& F);       // 61
+void Execute_Terminate(TForm1& F);
+void Execute_Chain(TForm1& F);      // 52, 99
+void Execute_Wait(TForm1& F);       // 29, 57
+void Execute_Pause(TForm1& F);      // 29, 57
+void Execute_Trace_On(TForm1& F);   // 52, 146
+void Execute_Trace_Off(TForm1& F);  // 147

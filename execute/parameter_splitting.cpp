@@ -2,7 +2,7 @@
 // cutters of READ, DIM and PRINT. Their quote and parenthesis rules differ on purpose.
 #include "execute/execute.h"
 
-#include "host/form1.h"
+#include "state/form1.h"
 
 namespace {
 

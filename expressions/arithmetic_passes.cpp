@@ -5,8 +5,8 @@
 
 #include "execute/execute.h"
 #include "expressions/function_support.h"
-#include "host/form1.h"
-#include "host/host.h"
+#include "state/form1.h"
+#include "state/state.h"
 #include "values/values.h"
 
 namespace {

@@ -19,8 +19,8 @@
 
 #include "expressions/expressions.h"
 #include "expressions/fast_engine.h"
-#include "host/form1.h"
-#include "host/host.h"
+#include "state/form1.h"
+#include "state/state.h"
 #include "values/values.h"
 
 namespace {

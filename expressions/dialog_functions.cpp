@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "expressions/function_support.h"
-#include "host/form1.h"
+#include "state/form1.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <unordered_map>
 
 #include "execute/execute.h"
-#include "host/form1.h"
-#include "host/host.h"
+#include "state/form1.h"
+#include "state/state.h"
 #include "values/values.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "host/form1.h"
+#include "state/form1.h"
 
 namespace {
 

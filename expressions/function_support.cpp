@@ -1,7 +1,7 @@
 // Argument readers, result writers and common failure messages of the function library.
 #include "expressions/function_support.h"
 
-#include "host/form1.h"
+#include "state/form1.h"
 
 double Number_Arg(const TForm1& F, const std::string& Arg)
 {

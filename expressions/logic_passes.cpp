@@ -3,8 +3,8 @@
 #include "expressions/expressions.h"
 
 #include "execute/execute.h"
-#include "host/form1.h"
-#include "host/host.h"
+#include "state/form1.h"
+#include "state/state.h"
 
 namespace {
 

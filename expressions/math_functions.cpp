@@ -4,7 +4,7 @@
 #include <random>
 
 #include "expressions/function_support.h"
-#include "host/form1.h"
+#include "state/form1.h"
 #include "values/values.h"
 
 namespace {

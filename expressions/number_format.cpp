@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "host/form1.h"
+#include "state/form1.h"
 
 namespace {
 

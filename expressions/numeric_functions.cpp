@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "expressions/function_support.h"
-#include "host/form1.h"
+#include "state/form1.h"
 #include "prepare/prepare.h"
 #include "values/values.h"
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "expressions/function_support.h"
-#include "host/form1.h"
+#include "state/form1.h"
 
 namespace {
 

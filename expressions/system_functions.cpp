@@ -8,7 +8,7 @@
 
 #include "expressions/function_support.h"
 #include "files/files.h"
-#include "host/form1.h"
+#include "state/form1.h"
 #include "values/values.h"
 
 namespace {

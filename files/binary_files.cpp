@@ -10,7 +10,7 @@
 #include "execute/execute.h"
 #include "expressions/expressions.h"
 #include "files/file_numbers.h"
-#include "host/form1.h"
+#include "state/form1.h"
 #include "values/values.h"
 
 namespace {

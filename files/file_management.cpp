@@ -14,8 +14,8 @@
 #include "errors/errors.h"
 #include "expressions/expressions.h"
 #include "files/file_numbers.h"
-#include "host/form1.h"
-#include "host/host.h"
+#include "state/form1.h"
+#include "state/state.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <sys/stat.h>
 
-#include "host/host.h"
+#include "state/state.h"
 
 std::string Host_File_Name(const std::string& Name)
 {

@@ -7,7 +7,7 @@
 
 #include "errors/errors.h"
 #include "expressions/expressions.h"
-#include "host/form1.h"
+#include "state/form1.h"
 #include "values/values.h"
 
 bool File_Number(TForm1& F, const std::string& Text, int32_t& N)

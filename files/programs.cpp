@@ -3,8 +3,8 @@
 
 #include "errors/errors.h"
 #include "expressions/expressions.h"
-#include "host/form1.h"
-#include "host/host.h"
+#include "state/form1.h"
+#include "state/state.h"
 
 namespace {
 

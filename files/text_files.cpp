@@ -8,7 +8,7 @@
 #include "errors/errors.h"
 #include "expressions/expressions.h"
 #include "files/file_numbers.h"
-#include "host/form1.h"
+#include "state/form1.h"
 #include "values/values.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The run sequence: start-up of the state, source intake, Run_Program with its reset of
 // every table, and the main loop Run_Lines.
 #include "host/host.h"
+#include "state/state.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -11,7 +12,7 @@
 #include "execute/execute.h"
 #include "expressions/expressions.h"
 #include "files/files.h"
-#include "host/form1.h"
+#include "state/form1.h"
 #include "prepare/prepare.h"
 #include "values/values.h"
 

@@ -1,7 +1,7 @@
 // The object table. The main window is object 0 and always exists.
 #include "objects/objects.h"
 
-#include "host/form1.h"
+#include "state/form1.h"
 
 void Reset_Objects(TForm1& F)
 {

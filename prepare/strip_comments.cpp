@@ -2,7 +2,7 @@
 #include "prepare/prepare.h"
 
 #include "execute/execute.h"
-#include "host/form1.h"
+#include "state/form1.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "errors/errors.h"
 #include "execute/execute.h"
 #include "expressions/expressions.h"
-#include "host/form1.h"
+#include "state/form1.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <malloc.h>
 
-#include "host/form1.h"
+#include "state/form1.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)

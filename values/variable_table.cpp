@@ -3,7 +3,7 @@
 #include "values/values.h"
 
 #include "execute/execute.h"
-#include "host/form1.h"
+#include "state/form1.h"
 
 namespace {
 

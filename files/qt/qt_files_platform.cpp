@@ -9,7 +9,7 @@
 #include <QThread>
 
 #include "files/files.h"
-#include "host/host.h"
+#include "state/state.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "host/host.h"
+#include "state/state.h"
 
 std::string Flatten_Line_Breaks(const std::string& Text)
 {

@@ -6,7 +6,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
-#include "host/form1.h"
+#include "state/form1.h"
 #include "host/host.h"
 
 namespace {

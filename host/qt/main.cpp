@@ -15,8 +15,9 @@
 #include <vector>
 
 #include "events/events.h"
-#include "host/form1.h"
+#include "state/form1.h"
 #include "host/host.h"
+#include "state/state.h"
 #include "host/qt/bundle.h"
 #include "host/qt/command_line.h"
 #include "host/qt/console_io.h"

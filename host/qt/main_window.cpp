@@ -13,8 +13,9 @@
 #include <cmath>
 
 #include "events/events.h"
-#include "host/form1.h"
+#include "state/form1.h"
 #include "host/host.h"
+#include "state/state.h"
 #include "host/qt/version.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include <time.h>
 
 #include "host/host.h"
+#include "state/state.h"
 #include "host/qt/console_io.h"
 
 namespace {

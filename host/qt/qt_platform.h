@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "host/host_platform.h"
+#include "state/host_platform.h"
 #include "host/qt/editor_link.h"
 #include "host/qt/main_window.h"
 

@@ -2,6 +2,7 @@
 #include "host/qt/run_watchdog.h"
 
 #include "host/host.h"
+#include "state/state.h"
 
 #include <QCoreApplication>
 #include <chrono>

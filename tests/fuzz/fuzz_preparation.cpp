@@ -6,6 +6,7 @@
 #include <string>
 
 #include "prepare/prepare.h"
+#include "state/state.h"
 #include "support/test_form.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)

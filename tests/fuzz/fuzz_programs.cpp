@@ -19,7 +19,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-#include "host/form1.h"
+#include "state/form1.h"
 #include "host/host.h"
 #include "support/test_form.h"
 

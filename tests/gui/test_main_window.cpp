@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "host/form1.h"
+#include "state/form1.h"
 #include "host/qt/qt_platform.h"
 
 namespace {

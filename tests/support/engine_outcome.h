@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "expressions/expressions.h"
-#include "host/form1.h"
+#include "state/form1.h"
 
 struct TOutcome {
     std::string Result;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/host_platform.h"
+#include "state/host_platform.h"
 
 struct TFake_Platform : THost_Platform {
     std::vector<std::string> Boxes;       // texts of message boxes and questions, in order

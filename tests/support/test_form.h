@@ -3,8 +3,9 @@
 
 #include <string>
 
-#include "host/form1.h"
+#include "state/form1.h"
 #include "host/host.h"
+#include "state/state.h"
 #include "support/fake_files_platform.h"
 #include "support/fake_platform.h"
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "prepare/prepare.h"
+#include "state/state.h"
 #include "support/test_form.h"
 
 namespace {

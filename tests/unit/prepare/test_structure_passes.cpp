@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "prepare/prepare.h"
+#include "state/state.h"
 #include "support/test_form.h"
 #include "values/values.h"
 

@@ -1,6 +1,6 @@
 // Program text as bytes: splitting into lines and the conversions between the interpreter's
 // Windows-1252 texts and UTF-8.
-#include "host/host.h"
+#include "state/state.h"
 
 #include <cstdint>
 

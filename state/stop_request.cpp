@@ -1,5 +1,5 @@
 // The stop request: the one piece of state a signal handler or the timeout thread may touch.
-#include "host/host.h"
+#include "state/state.h"
 
 #include <atomic>
 

@@ -12,7 +12,7 @@
 #include "execute/execute.h"
 #include "files/files.h"
 #include "files/files_platform.h"
-#include "host/host_platform.h"
+#include "state/host_platform.h"
 #include "objects/objects.h"
 #include "prepare/prepare.h"
 #include "textio/textio.h"

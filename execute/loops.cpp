@@ -7,6 +7,7 @@
 #include "errors/errors.h"
 #include "expressions/expressions.h"
 #include "host/form1.h"
+#include "prepare/prepare.h"
 #include "values/values.h"
 
 namespace {
@@ -55,13 +56,16 @@ int32_t For_Header(const std::string& U, TFor_Header& H)
 {
     size_t E = U.find('=');
     if (E == std::string::npos) return 25;  // "=" is missing
-    size_t T = U.find(" TO ");
+    // TO and STEP are searched outside string literals, and STEP only as a word, so that
+    // neither " TO " in a text nor a name such as LASTSTEP cuts the header.
+    const std::string M = Mask_Strings(U);
+    size_t T = M.find(" TO ");
     if (T == std::string::npos) return 26;  // "TO" is missing
     ++E;  // 1-based positions from here on
     ++T;
     H.Name = Slice(U, 5, E - 1);
     H.Start = Slice(U, E + 1, T);
-    size_t S = U.find("STEP ");
+    size_t S = Find_Word(M, "STEP ");
     if (S != std::string::npos) {
         ++S;
         H.End = Slice(U, T + 4, S - 1);

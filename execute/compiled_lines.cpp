@@ -332,17 +332,7 @@ bool Run_Next(TForm1& F, TCompiled_Line& L)
         return false;
     }
     Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(L.Variable.Index)];
-    double Value;
-    if (V.Kind == Kind_Integer) {
-        int64_t Sum = static_cast<int64_t>(V.Integer_Value) + Round_To_Int32(Loop.Step);
-        V.Integer_Value = static_cast<int32_t>(static_cast<uint32_t>(Sum));
-        Value = V.Integer_Value;
-    } else {
-        V.Real_Value += Loop.Step;
-        Value = V.Real_Value;
-    }
-    bool Ends = Loop.Step > 0 ? Value > Loop.End_Value : Value < Loop.End_Value;
-    if (!Ends) F.Current_Line = Loop.For_Line;
+    if (Next_Goes_On(V, Loop)) F.Current_Line = Loop.For_Line;
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 struct TForm1;
+struct Tableau_Variables;
+struct Tableau_Boucles_For;
 
 // How a keyword entry matches a line.
 enum class TKeyword_Form : uint8_t {
@@ -119,6 +121,10 @@ struct TFor_Header {
 };
 int32_t For_Header(const std::string& Upper, TFor_Header& H);
 void Execute_Next(TForm1& F);         // 28, 58
+// The step of NEXT: adds Loop's step to V (an integer or real loop variable) and answers
+// whether the loop goes on. An integer variable keeps the low 32 bits of the sum, but the
+// end test sees the whole sum, so a loop that reaches the end of the range still ends.
+bool Next_Goes_On(Tableau_Variables& V, const Tableau_Boucles_For& Loop);
 void Execute_While(TForm1& F);        // 33, 66
 void Execute_End_While(TForm1& F);    // 106
 void Execute_Until(TForm1& F);        // 33, 67

@@ -6,6 +6,7 @@
 
 #include "errors/errors.h"
 #include "expressions/expressions.h"
+#include "prepare/prepare.h"
 #include "state/form1.h"
 #include "values/values.h"
 
@@ -55,13 +56,16 @@ int32_t For_Header(const std::string& U, TFor_Header& H)
 {
     size_t E = U.find('=');
     if (E == std::string::npos) return 25;  // "=" is missing
-    size_t T = U.find(" TO ");
+    // TO and STEP are searched outside string literals, and STEP only as a word, so that
+    // neither " TO " in a text nor a name such as LASTSTEP cuts the header.
+    const std::string M = Mask_Strings(U);
+    size_t T = M.find(" TO ");
     if (T == std::string::npos) return 26;  // "TO" is missing
     ++E;  // 1-based positions from here on
     ++T;
     H.Name = Slice(U, 5, E - 1);
     H.Start = Slice(U, E + 1, T);
-    size_t S = U.find("STEP ");
+    size_t S = Find_Word(M, "STEP ");
     if (S != std::string::npos) {
         ++S;
         H.End = Slice(U, T + 4, S - 1);
@@ -107,18 +111,22 @@ void Execute_Next(TForm1& F)
     Tableau_Boucles_For* Loop = Entry_By(F, F.Blocks.Fors, &Tableau_Boucles_For::Next_Line);
     if (Loop == nullptr || Loop->Variable != F.P[1]) { Report_Error(F, 58); return; }
     Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(Index)];
+    if (Next_Goes_On(V, *Loop)) F.Current_Line = Loop->For_Line;
+}
+
+bool Next_Goes_On(Tableau_Variables& V, const Tableau_Boucles_For& Loop)
+{
     double Value;
     if (V.Kind == Kind_Integer) {
         // The step is rounded first, halves to even: STEP 0.5 never advances.
-        int64_t Sum = static_cast<int64_t>(V.Integer_Value) + Round_To_Int32(Loop->Step);
+        int64_t Sum = static_cast<int64_t>(V.Integer_Value) + Round_To_Int32(Loop.Step);
         V.Integer_Value = static_cast<int32_t>(static_cast<uint32_t>(Sum));
-        Value = V.Integer_Value;
+        Value = static_cast<double>(Sum);
     } else {
-        V.Real_Value += Loop->Step;
+        V.Real_Value += Loop.Step;
         Value = V.Real_Value;
     }
-    bool Ends = Loop->Step > 0 ? Value > Loop->End_Value : Value < Loop->End_Value;
-    if (!Ends) F.Current_Line = Loop->For_Line;
+    return Loop.Step > 0 ? !(Value > Loop.End_Value) : !(Value < Loop.End_Value);
 }
 
 void Execute_While(TForm1& F)

@@ -233,8 +233,7 @@ void Execute_Result(TForm1& F)
     int32_t I = Find_Variable(F, Target);
     if (I == 0) return;
     Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(I)];
-    // An integer result goes through single precision before rounding.
-    if (Type == Kind_Integer) V.Integer_Value = Round_To_Int32(static_cast<float>(X));
+    if (Type == Kind_Integer) V.Integer_Value = Round_To_Int32(X);
     else V.Real_Value = X;
 }
 

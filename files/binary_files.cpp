@@ -125,8 +125,9 @@ void Execute_Filebin_Position(TForm1& F)
     if (E.Mode.empty()) { Report_Error(F, 108); return; }
     double X = Evaluate_Numeric(F, F.P[2]);
     if (F.Expression_Error) { Report_Error(F, 29); return; }  // arithmetic expression
+    // Rounded like every integer parameter, halves to even: -0.5 is position 0.
     if (X < -0.5) { Report_Error(F, 125); return; }  // Negative value
-    if (X > 9e18 || std::fseek(E.Handle, static_cast<long>(X + 0.5), SEEK_SET) != 0)
+    if (X > 9e18 || std::fseek(E.Handle, static_cast<long>(Round_To_Int64(X)), SEEK_SET) != 0)
         Input_Output_Failure("Cannot seek in file", E.Name);
 }
 

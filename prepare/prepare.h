@@ -66,6 +66,12 @@ void Strip_Quote_Comments(TForm1& F);
 // Fills Program_Lines and Line_Numbers from Source_Lines; raises Error_Flag and shows the
 // unclosed-string message when a cut line holds an unclosed string.
 void Prepare_Lines(TForm1& F);
+// Copy of Text with every character inside double quotes replaced by a blank (the quotes
+// stay), so positions found in the copy are valid in Text.
+std::string Mask_Strings(const std::string& Text);
+// 0-based position of the first Word in Text that starts a word: at the start of Text or
+// after a blank or a colon, never inside a name; npos when none.
+size_t Find_Word(const std::string& Text, const std::string& Word);
 // Cuts Text at its first statement colon (rewriting a one-line IF); may set Split_Pending
 // and Split_Remainder. False when the walk ended inside a string (unclosed string).
 bool Split_Statement(TForm1& F, std::string& Text);

@@ -53,7 +53,7 @@ bool Split_Statement(TForm1& F, std::string& Text)
             } else if (Inside) {
                 C = ' ';
             } else if (C == ':') {
-                size_t R = U.find("REM ");
+                size_t R = Find_Word(U, "REM ");
                 if (R != std::string::npos && R + 1 < I) return true;  // colon inside a comment
                 size_t T = U.find(" THEN ");
                 size_t Cut = I;

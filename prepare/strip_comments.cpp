@@ -6,21 +6,10 @@
 
 namespace {
 
-// Copy of U with every character inside double quotes replaced by a blank (the quotes stay).
-std::string Mask_Strings(const std::string& U)
-{
-    std::string M = U;
-    bool Inside = false;
-    for (char& C : M) {
-        if (C == '"') Inside = !Inside;
-        else if (Inside) C = ' ';
-    }
-    return M;
-}
-
 // Strips one comment form: Word alone or Word + " " at the start empties the line; a
-// statement followed by ":" and the comment keeps the statement.
-void Strip_Comments(TForm1& F, const std::string& Word)
+// statement followed by ":" and the comment keeps the statement. A Whole_Word comment
+// (REM) starts only where a word starts: THEOREM is a name, not a comment.
+void Strip_Comments(TForm1& F, const std::string& Word, bool Whole_Word)
 {
     const std::string With_Blank = Word + " ";
     for (std::string& Line : F.Source_Lines) {
@@ -33,7 +22,7 @@ void Strip_Comments(TForm1& F, const std::string& Word)
         }
         if (U.find(With_Blank) == std::string::npos) continue;
         std::string M = Mask_Strings(U);
-        size_t P = M.find(With_Blank);
+        size_t P = Whole_Word ? Find_Word(M, With_Blank) : M.find(With_Blank);
         if (P == std::string::npos || P == 0) continue;
         size_t C = P;
         while (C > 0 && M[C - 1] == ' ') --C;
@@ -43,6 +32,6 @@ void Strip_Comments(TForm1& F, const std::string& Word)
 
 }  // namespace
 
-void Strip_Rem_Comments(TForm1& F) { Strip_Comments(F, "REM"); }
+void Strip_Rem_Comments(TForm1& F) { Strip_Comments(F, "REM", true); }
 
-void Strip_Quote_Comments(TForm1& F) { Strip_Comments(F, "'"); }
+void Strip_Quote_Comments(TForm1& F) { Strip_Comments(F, "'", false); }

@@ -135,8 +135,9 @@ void If_Pass(TForm1& F)
         E.If_Line = Index_Of(I);
         int Depth = 0;
         for (size_t J = I + 1; J < U.size(); ++J) {
-            // Nesting counts any "IF " line without THEN, without masking strings.
-            if (Starts(U[J], "IF ") && U[J].find(" THEN ") == std::string::npos) {
+            // Nesting counts the block IF lines as the count walk does: a " THEN " inside
+            // a string literal leaves a line a block IF.
+            if (Is_Block_If(U[J])) {
                 ++Depth;
             } else if (U[J] == "ELSE" && Depth == 0) {
                 E.Else_Line = Index_Of(J);

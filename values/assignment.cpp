@@ -73,13 +73,19 @@ void Store_Value(TForm1& F, int32_t Index, size_t Offset, const std::string& Exp
 
 }  // namespace
 
-int32_t Round_To_Int32(double Value)
+int64_t Round_To_Int64(double Value)
 {
     // Beyond the 64-bit range (and for infinities and NaN) the conversion gives the integer
-    // indefinite value, whose low 32 bits are 0.
-    if (!(Value >= -9223372036854775808.0 && Value < 9223372036854775808.0)) return 0;
-    long long N = std::llrint(Value);  // nearest, halves to even (default rounding mode)
-    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<unsigned long long>(N)));
+    // indefinite value.
+    if (!(Value >= -9223372036854775808.0 && Value < 9223372036854775808.0)) return INT64_MIN;
+    return std::llrint(Value);  // nearest, halves to even (default rounding mode)
+}
+
+int32_t Round_To_Int32(double Value)
+{
+    // The low 32 bits; those of the integer indefinite value are 0.
+    uint64_t Bits = static_cast<uint64_t>(Round_To_Int64(Value));
+    return static_cast<int32_t>(static_cast<uint32_t>(Bits));
 }
 
 bool Try_Assignment(TForm1& F, const std::string& Upper, const std::string& Written)

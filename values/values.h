@@ -145,6 +145,9 @@ bool Resolve_Target(TForm1& F, const std::string& Text, TTarget& Target);
 // Converts a number to an integer parameter: nearest, halves to even, low 32 bits; a value
 // beyond the 64-bit range, an infinity or NaN gives 0.
 int32_t Round_To_Int32(double Value);
+// The same rounding for parameters wider than 32 bits (file positions): the whole 64-bit
+// value; beyond the 64-bit range, an infinity or NaN gives INT64_MIN.
+int64_t Round_To_Int64(double Value);
 
 // --- Declarations ----------------------------------------------------------------------
 // The owner of DIM_LOCAL declarations: names get Prefix ("OWNER!"); Parameters are refused.

@@ -67,4 +67,34 @@ TEST(List_Cutters, Quote_And_Parenthesis_Rules)
     EXPECT_EQ(Item, "X");
 }
 
+// TO and STEP are found outside string literals, and STEP only where a word starts.
+TEST(For_Header, Cuts_At_To_And_Step_Words)
+{
+    struct Case {
+        const char* Upper;
+        int32_t Error;
+        const char *Name, *Start, *End, *Step;
+    };
+    const Case Cases[] = {
+        {"FOR I = 1 TO 5", 0, "I", "1", "5", "1"},
+        {"FOR I% = 9 TO 1 STEP -2", 0, "I%", "9", "1", "-2"},
+        {"FOR I = 1 TO LASTSTEP STEP 2", 0, "I", "1", "LASTSTEP", "2"},
+        {"FOR I = 1 TO LASTSTEP", 0, "I", "1", "LASTSTEP", "1"},
+        {"FOR I = LEN(\" TO \") TO 9", 0, "I", "LEN(\" TO \")", "9", "1"},
+        {"FOR I = 1 TO LEN(\"STEP 1\") STEP 3", 0, "I", "1", "LEN(\"STEP 1\")", "3"},
+        {"FOR I 1 TO 5", 25, "", "", "", ""},
+        {"FOR I = 1 TOTAL", 26, "", "", "", ""},
+        {"FOR I = \" TO \"", 26, "", "", "", ""},
+    };
+    for (const Case& C : Cases) {
+        TFor_Header H;
+        EXPECT_EQ(For_Header(C.Upper, H), C.Error) << C.Upper;
+        if (C.Error != 0) continue;
+        EXPECT_EQ(H.Name, C.Name) << C.Upper;
+        EXPECT_EQ(H.Start, C.Start) << C.Upper;
+        EXPECT_EQ(H.End, C.End) << C.Upper;
+        EXPECT_EQ(H.Step, C.Step) << C.Upper;
+    }
+}
+
 }  // namespace

@@ -36,6 +36,11 @@ TEST(Prepare_Lines, Cases)
         {"rem x\nRem\nREMARK=1", "3:REMARK=1"},
         {"X=1 : REM note", "1:X=1"},
         {"X=1 REM note", "1:X=1 REM note"},
+        // REM is a comment only where a word starts, never at the end of a name.
+        {"DIM THEOREM : PRINT 1", "1:DIM THEOREM | 1:PRINT 1"},
+        {"DIM THEOREM : REM note", "1:DIM THEOREM"},
+        {"X=1 :REM note", "1:X=1"},
+        {"IF X THEN THEOREM = 1 : PRINT 2", "1:IF X | 1:THEOREM = 1 | 1:PRINT 2 | 1:END_IF"},
         {"A=1 : B=2", "1:A=1 | 1:B=2"},
         {"\n\nIF X>1 THEN PRINT X : Y=0", "3:IF X>1 | 3:PRINT X | 3:Y=0 | 3:END_IF"},
         {"IF X>1 THEN PRINT X", "1:IF X>1 | 1:PRINT X | 1:END_IF"},

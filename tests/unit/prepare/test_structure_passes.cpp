@@ -58,6 +58,25 @@ TEST(Structure_Passes, Pairs_By_Depth)
     EXPECT_EQ(T.F.Blocks.Selects[2].Case_Lines, (std::vector<int32_t>{13}));
 }
 
+// " THEN " inside a string literal leaves a line a block IF, in the counts and in the
+// nesting of the table walk alike.
+TEST(Structure_Passes, Then_In_A_String_Nests_Like_A_Block_If)
+{
+    TTest_Form T;
+    Prepare_All(T, "IF A\n"                // 0
+                   "IF B$ = \" THEN \"\n"  // 1
+                   "ELSE\n"                // 2
+                   "END_IF\n"              // 3
+                   "ELSE\n"                // 4
+                   "END_IF\n");            // 5
+    ASSERT_FALSE(T.F.Error_Flag);
+    ASSERT_EQ(T.F.Blocks.Ifs.size(), 3u);
+    EXPECT_EQ(T.F.Blocks.Ifs[1].Else_Line, 4);
+    EXPECT_EQ(T.F.Blocks.Ifs[1].End_If_Line, 5);
+    EXPECT_EQ(T.F.Blocks.Ifs[2].Else_Line, 2);
+    EXPECT_EQ(T.F.Blocks.Ifs[2].End_If_Line, 3);
+}
+
 TEST(Structure_Passes, Declarations)
 {
     TTest_Form T;

@@ -2,6 +2,7 @@
 // be started once the main program has ended.
 #include "events/events.h"
 
+#include "objects/objects.h"
 #include "state/form1.h"
 
 void Reset_Events(TForm1& F)
@@ -11,7 +12,14 @@ void Reset_Events(TForm1& F)
 
 bool Events_Can_Start(const TForm1& F)
 {
-    // Timers, serial ports and the other event sources join here as they are built; with
-    // none of them, only queued events could still run.
-    return !F.Events.Event_Queue.empty();
+    if (!F.Events.Event_Queue.empty()) return true;
+    // An enabled TIMER with a label will start its handler; serial ports join here.
+    const TObject_State& S = F.Objects;
+    for (int32_t I = 1; I <= S.Capacity; ++I) {
+        const TObject_Entry& E = S.Table[static_cast<size_t>(I)];
+        if (E.Number == I && E.Kind == Kind_Timer && E.Timer_Line != -1 &&
+            F.Objects_Platform->Get_Property(I, TProperty::Timer_Enabled) != 0)
+            return true;
+    }
+    return false;
 }

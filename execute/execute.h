@@ -163,6 +163,21 @@ void Execute_Testiii(TForm1& F);  // 29
 void Execute_Testrrr(TForm1& F);  // 29
 void Execute_Testsss(TForm1& F);  // 52
 
+// --- The main loop -----------------------------------------------------------------------
+// Runs program lines from Current_Line until the program ends, Error_Flag is raised (END, an
+// untrapped error, the end of a queued handler), TERMINATE, or a stop request.
+void Run_Lines(TForm1& F);
+// Run_Lines with the handler of unhandled exceptions around it: a C++ exception from a
+// library abandons the run (Gestion_Erreurs_Externes) instead of leaving the interpreter.
+void Run_Lines_Guarded(TForm1& F);
+// Handler of unhandled exceptions: its two message boxes; the run is abandoned and the
+// process carries on as after END.
+void Gestion_Erreurs_Externes(TForm1& F, const std::string& Message);
+// Counts the statement about to run against F.Statement_Budget (1, plus the square of its
+// length / 4096 for long lines); true, without counting, when the budget left cannot pay
+// for it: the run then ends as after END. Always false without a budget (the fuzzer alone sets one).
+bool Statement_Budget_Spent(TForm1& F);
+
 // --- Run-control statements ------------------------------------------------------------
 void Execute_End(TForm1& F);
 void Execute_Stop(TForm1& F);       // 61

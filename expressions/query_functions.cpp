@@ -5,27 +5,20 @@
 
 #include <iterator>
 
+#include "objects/objects.h"
 #include "state/form1.h"
 #include "values/values.h"
 
 namespace {
 
-// Highest numbers the tables can hold at run start. The object table never shrinks below
-// this, and the 3D and sprite tables do not exist yet.
-constexpr double Object_Capacity = 35;
+// Highest numbers the 3D and sprite tables can hold at run start; neither exists yet.
 constexpr double Object3D_Capacity = 25;
 constexpr double Sprite_Capacity = 20;
 
-// Object n exists. FORM0 always does, and no object can be created yet.
-bool Object_Exists(const TForm1&, int32_t N)
-{
-    return N == 0;
-}
-
 // The range check of object numbers, on the value before rounding (NaN is out of range).
-bool Object_In_Range(double X)
+bool Object_In_Range(const TForm1& F, double X)
 {
-    return X >= 0 && X <= Object_Capacity;
+    return X >= 0 && X <= F.Objects.Capacity;
 }
 
 bool Fail_Object_Range(TForm1& F)
@@ -54,7 +47,7 @@ bool Object_Query_Unserved(TForm1& F)
 bool Check_Object_Number(TForm1& F, const std::string& Arg, int32_t& N)
 {
     double X = Number_Arg(F, Arg);
-    if (!Object_In_Range(X)) return Fail_Object_Range(F);
+    if (!Object_In_Range(F, X)) return Fail_Object_Range(F);
     N = Round_To_Int32(X);
     if (!Object_Exists(F, N)) return Fail_Object_Missing(F);
     return true;
@@ -80,7 +73,7 @@ bool Object_Query_At(TForm1& F, const TArgs& A, std::string&)
 bool Object_Exists_Query(TForm1& F, const TArgs& A, std::string& R)
 {
     double X = Number_Arg(F, A[0]);
-    Put_Integer(R, Object_In_Range(X) && Object_Exists(F, Round_To_Int32(X)) ? 1 : 0);
+    Put_Integer(R, Object_In_Range(F, X) && Object_Exists(F, Round_To_Int32(X)) ? 1 : 0);
     return true;
 }
 
@@ -88,8 +81,8 @@ bool Object_Exists_Query(TForm1& F, const TArgs& A, std::string& R)
 bool Object_Type(TForm1& F, const TArgs& A, std::string& R)
 {
     double X = Number_Arg(F, A[0]);
-    bool Exists = Object_In_Range(X) && Object_Exists(F, Round_To_Int32(X));
-    Put_Integer(R, Exists ? Object_Kind_Form0 : -1);
+    bool Exists = Object_In_Range(F, X) && Object_Exists(F, Round_To_Int32(X));
+    Put_Integer(R, Exists ? Object_Kind(F, Round_To_Int32(X)) : -1);
     return true;
 }
 
@@ -97,7 +90,7 @@ bool Object_Type(TForm1& F, const TArgs& A, std::string& R)
 bool Object_Internal(TForm1& F, const TArgs& A, std::string& R)
 {
     double X = Number_Arg(F, A[0]);
-    if (!Object_In_Range(X)) return Fail_Object_Range(F);
+    if (!Object_In_Range(F, X)) return Fail_Object_Range(F);
     if (!Object_Exists(F, Round_To_Int32(X))) {
         Put_Integer(R, -1);
         return true;

@@ -20,10 +20,3 @@ void Timer1_Timer(TForm1& F);
 // --- Run sequence ----------------------------------------------------------------------
 void Run_Program(TForm1& F);
 void Init_Analyseur_De_Ligne(TForm1& F);
-void Run_Lines(TForm1& F);
-// Counts the statement about to run against F.Statement_Budget (1, plus the square of its
-// length / 4096 for long lines); true, without counting, when the budget left cannot pay
-// for it: the run then ends as after END. Always false without a budget (the fuzzer alone sets one).
-bool Statement_Budget_Spent(TForm1& F);
-// Handler of unhandled exceptions: its two message boxes; the run is abandoned.
-void Gestion_Erreurs_Externes(TForm1& F, const std::string& Message);

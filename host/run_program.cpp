@@ -155,65 +155,8 @@ void Run_Program(TForm1& F)
         if (F.Last_Line >= 0) {
             F.Current_Line = 0;
             F.Current_Text = F.Program_Lines[0];
-            try {
-                Run_Lines(F);
-            } catch (const EConversion_Error& E) {
-                Gestion_Erreurs_Externes(F, E.Message);
-            } catch (const std::exception& E) {
-                Gestion_Erreurs_Externes(F, E.what());
-            }
+            Run_Lines_Guarded(F);
         }
     }
     F.Source_Received = false;
-}
-
-void Run_Lines(TForm1& F)
-{
-    const bool Compiled = !Reference_Mode();
-    while (F.Current_Line <= F.Last_Line) {
-        bool Counted = F.Statement_Budget >= 0;  // set by fuzzing only
-        if (Counted) {
-            if (Statement_Budget_Spent(F)) break;
-        } else if (Compiled && !F.Trace_On) {
-            // Lines with compiled forms run there, up to one that needs the ordinary path.
-            if (Run_Compiled_Lines(F)) break;
-            if (F.Current_Line > F.Last_Line) break;
-        }
-        const std::string& Line = F.Program_Lines[static_cast<size_t>(F.Current_Line)];
-        if (!Line.empty()) {
-            F.Re_Execute = false;
-            if (Counted && Compiled && !F.Trace_On && Run_Compiled_Line(F)) {
-                if (F.Error_Flag || F.Terminate_Requested || Stop_Requested()) break;
-            } else {
-                F.Current_Text = Line;
-                if (F.Trace_On)
-                    Write_Trace(F, "->line=" + F.Line_Numbers[static_cast<size_t>(F.Current_Line)]);
-                Analyse_Ligne_Du_Source(F);
-                if (F.Error_Flag) break;
-                if (F.Re_Execute) {
-                    Analyse_Ligne_Du_Source(F);
-                    if (F.Error_Flag) break;
-                }
-                // The user closed the window while the statement let messages through, or the
-                // process was asked to stop from outside.
-                if (F.Terminate_Requested || Stop_Requested()) break;
-            }
-        }
-        ++F.Current_Line;
-    }
-    Close_Trace(F, "*** TRACE OFF ***");
-    if (F.Terminate_Requested && F.Embedded_Program) F.Platform->Request_Terminate(0);
-}
-
-void Gestion_Erreurs_Externes(TForm1& F, const std::string& Message)
-{
-    size_t Line = static_cast<size_t>(F.Current_Line);
-    bool Known = F.Current_Line >= 0 && Line < F.Line_Numbers.size();
-    std::string Where = Known ? "Ligne = " + F.Line_Numbers[Line] : std::string();
-    F.Platform->Message_Box("Erreur Externe \r\n" + Where + "\r\n" + Message);
-    if (Known && Line < F.Program_Lines.size())
-        F.Platform->Message_Box("Gestion_Erreurs_Externes.\r\n N\xB0 de ligne " + F.Line_Numbers[Line] +
-                                "\r\n" + " Ligne source " + F.Program_Lines[Line]);
-    F.Exception_Seen = true;
-    F.Error_Flag = true;  // the run is abandoned; the process carries on as after END
 }

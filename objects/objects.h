@@ -1,30 +1,131 @@
-// GUI objects: the object table and the designations. Only the main window (object 0,
-// FORM0) exists so far; creation commands arrive with the object kinds.
+// GUI objects: the object table, the kinds, the designations, the standard check of an
+// object-number parameter, creation, deletion and re-parenting, and the statements that set
+// the common properties of objects. Widgets are reached through TObjects_Platform
+// (objects/objects_platform.h); the table here holds numbers and plain data only.
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 struct TForm1;
 
-// Kind codes of objects (visible to programs through OBJECT_TYPE).
-enum : int32_t {
-    Object_Kind_Form0 = 0,
-    Object_Kind_Form = 1,
+// Kind codes of objects (visible to programs through OBJECT_TYPE). Codes 30, 44 and 45 are
+// never given to an object.
+enum TObject_Kind : int32_t {
+    Kind_Form0 = 0, Kind_Scene3d = 1, Kind_Button = 2, Kind_Edit = 3, Kind_Memo = 4,
+    Kind_Combo = 5, Kind_Alpha = 6, Kind_Form = 7, Kind_List = 8, Kind_Picture = 9,
+    Kind_Check = 10, Kind_Option = 11, Kind_Main_Menu = 12, Kind_Sub_Menu = 13, Kind_Sound = 14,
+    Kind_Movie = 15, Kind_Track_Bar = 16, Kind_Open_Dialog = 17, Kind_Save_Dialog = 18,
+    Kind_Scroll_Bar = 19, Kind_Progress_Bar = 20, Kind_Spin = 21, Kind_Grid = 22,
+    Kind_Container = 23, Kind_Memo_Rich = 24, Kind_Button_Picture = 25, Kind_Dlist = 26,
+    Kind_Scene2d = 27, Kind_Timer = 28, Kind_Panel = 29, Kind_Main_Menu_Pop = 31,
+    Kind_Container_Option = 32, Kind_Open_Dialog_Pic = 33, Kind_Save_Dialog_Pic = 34,
+    Kind_Shape = 35, Kind_Hviewer = 36, Kind_Serial = 37, Kind_Led1 = 38, Kind_Digit1 = 39,
+    Kind_Switch1 = 40, Kind_Image = 41, Kind_Container_Tab = 42, Kind_Tab = 43,
+    Kind_Synedit = 46, Kind_Chart = 47, Kind_Form2d = 48,
+};
+constexpr int32_t Kind_Codes = 49;  // codes run from 0 to 48
+
+// A set of kinds, one bit per code; commands list the kinds they accept in one.
+using TKind_Set = uint64_t;
+constexpr TKind_Set Kinds(std::initializer_list<int32_t> Codes)
+{
+    TKind_Set Set = 0;
+    for (int32_t Code : Codes) Set |= TKind_Set(1) << Code;
+    return Set;
+}
+constexpr bool In_Set(TKind_Set Set, int32_t Kind)
+{
+    return Kind >= 0 && Kind < 64 && (Set >> Kind & 1) != 0;
+}
+constexpr TKind_Set All_Kinds = ~TKind_Set(0);
+// The kinds that can receive new objects and be PARENT targets of ordinary controls.
+constexpr TKind_Set Container_Kinds = Kinds({Kind_Form0, Kind_Form, Kind_Container, Kind_Panel, Kind_Tab});
+
+// Highest object number a program can create.
+constexpr int32_t Highest_Object_Number = 9999;
+
+// One object of the table, by number. In use while Number equals its own index; entry 0,
+// the main window, always is.
+struct TObject_Entry {
+    int32_t Kind = 0;     // kind code; 0 for FORM0 and for a free entry
+    int32_t Number = 0;   // the entry's own index while the object exists, 0 when free
+    int32_t Parent = -1;  // the command target at creation, changed by PARENT; -1 none
+    // Program-line indexes of the labels bound to the object's events; -1 = none.
+    int32_t Click_Line = -1, Double_Click_Line = -1, Close_Line = -1, Change_Line = -1;
+    int32_t Timer_Line = -1, Activate_Line = -1, Show_Line = -1, Mouse_Move_Line = -1;
+    int32_t Mouse_Up_Line = -1, Mouse_Down_Line = -1, Key_Up_Line = -1, Key_Down_Line = -1;
+    int32_t Receive_Line = -1, Resize_Line = -1, Move_Line = -1;
+    int32_t Clicked = 0, Double_Clicked = 0;  // set by the events, cleared when read
+    int32_t Mouse_X = 0, Mouse_Y = 0;         // last pointer position over the object
+    // Button flags (1 after a release / press; "left" is any button but the right one) and
+    // the positions of those events. The four flags survive creation: only reading clears them.
+    int32_t Right_Up = 0, Right_Down = 0, Left_Up = 0, Left_Down = 0;
+    int32_t Right_Up_X = 0, Right_Up_Y = 0, Right_Down_X = 0, Right_Down_Y = 0;
+    int32_t Left_Up_X = 0, Left_Up_Y = 0, Left_Down_X = 0, Left_Down_Y = 0;
+    int32_t Received_Count = 0;  // bytes delivered with the last receive event
 };
 
-// The designations and counts that statements and system variables read.
+// The object table and the designations that statements and system variables read.
 struct TObject_State {
+    std::vector<TObject_Entry> Table = std::vector<TObject_Entry>(36);  // indexed by number
+    int32_t Capacity = 35;           // highest number the table holds now; grows within a run
     int32_t Object_Count = 0;        // created objects in existence (FORM0 not counted)
+    int32_t Kind_Count[Kind_Codes] = {};  // objects of each kind in existence
     int32_t Command_Target = 0;      // receives new objects
     int32_t Target_2D = 0;           // drawing target
     int32_t Input_Source = 0;        // INPUT source number
     int32_t Input_Source_Kind = 0;   // its kind
     int32_t Target_3D = 0;           // 3D scene target
     int32_t Sprite_Target = 0;       // 2D scene target
+    int32_t Synedit_Target = 6;      // which part of a SYNEDIT the colour and font commands set
+    int32_t Button_Picture_Target = 1;  // the button (1) or its glyph (2)
     int32_t Sprite_Count = 0;        // sprites in existence
     int32_t Object3D_Count = 0;      // 3D objects in existence
     bool Create_Visible = true;      // new controls appear at once
+    bool Close_Refused = false;      // CLOSE_INACTIVE: the main window refuses to close
 };
 
-// Resets the object table and designations for a new run, keeping FORM0.
+// --- The table ---------------------------------------------------------------------------
+// Deletes every object of the previous run and resets the table and designations, keeping
+// FORM0 (run start).
 void Reset_Objects(TForm1& F);
+// True when object N exists (N = 0 always does).
+bool Object_Exists(const TForm1& F, int32_t N);
+// The entry of existing object N, or nullptr (a number out of range or not in use).
+TObject_Entry* Existing_Entry(TForm1& F, int32_t N);
+// Kind code of object N, or -1 for a number out of range or not in use (OBJECT_TYPE).
+int32_t Object_Kind(const TForm1& F, int32_t N);
+
+// --- The standard check of an object-number parameter ------------------------------------
+// Evaluates Text and tests its range (0 .. capacity, before rounding). False after error 46
+// (with the text appended) or 47.
+bool Object_Number(TForm1& F, const std::string& Text, double& X);
+// Rounds X (halves to even) into N and tests existence (51), then, for N > 0, that the
+// object's kind is in Accepted (50). False after the error.
+bool Existing_Object(TForm1& F, double X, TKind_Set Accepted, int32_t& N);
+// Both steps for a command whose only parameter is Text. False after 46, 47, 51 or 50.
+bool Check_Object(TForm1& F, const std::string& Text, TKind_Set Accepted, int32_t& N);
+// Reads a numeric value parameter: false after error 29 with the text appended.
+bool Value_Parameter(TForm1& F, const std::string& Text, double& X);
+
+// --- Creation and deletion ---------------------------------------------------------------
+// The creation statement of a kind: P1 is the new number (46, 47, 62; menus 187, 207;
+// SUB_MENU 50). Creates the widget under the command target and enters the object.
+void Create_Object(TForm1& F, int32_t Kind);
+template <int32_t Kind>
+void Execute_Create(TForm1& F) { Create_Object(F, Kind); }
+// Deletes object N and, for containers and menus, what belongs to it (no checks).
+void Delete_Object(TForm1& F, int32_t N);
+// Deletes every object, in increasing order of number (DELETE_ALL and run start).
+void Delete_All_Objects(TForm1& F);
+
+// --- Table statements --------------------------------------------------------------------
+void Execute_Delete(TForm1& F);             // 46, 47, 84, 51, 85, 86, 87
+void Execute_Delete_All(TForm1& F);
+void Execute_Parent(TForm1& F);             // 46, 47, 51, 50, 88, 89
+void Execute_Command_Target_Is(TForm1& F);  // 46, 47, 51, 50
+void Execute_Create_Show(TForm1& F);
+void Execute_Create_Hide(TForm1& F);

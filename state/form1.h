@@ -14,6 +14,7 @@
 #include "files/files_platform.h"
 #include "state/host_platform.h"
 #include "objects/objects.h"
+#include "objects/objects_platform.h"
 #include "prepare/prepare.h"
 #include "textio/textio.h"
 #include "values/values.h"
@@ -24,6 +25,7 @@ constexpr int32_t Line_Past_End = 9999999;
 struct TForm1 {
     THost_Platform* Platform = nullptr;         // window, dialogs, clock, editor link
     TFiles_Platform* Files_Platform = nullptr;  // clipboard, programs, links
+    TObjects_Platform* Objects_Platform = nullptr;  // the widgets of numbered objects
 
     // --- Program text and the run position ---
     std::vector<std::string> Source_Lines;   // program text as received, one entry per line

@@ -37,7 +37,7 @@ bool Is_Text_Item(const std::string& Item)
 void Clear_Print(TForm1& F)
 {
     F.Print = TPrint_State();
-    F.Print.Target_Kind = Object_Kind_Form;
+    F.Print.Target_Kind = Kind_Form;
 }
 
 void Imprime(TForm1& F, const std::string& Text, bool Stay_On_Line)

@@ -7,11 +7,13 @@
 #include "host/host.h"
 #include "state/state.h"
 #include "support/fake_files_platform.h"
+#include "support/fake_objects_platform.h"
 #include "support/fake_platform.h"
 
 struct TTest_Form {
     TFake_Platform Platform;
     TFake_Files_Platform Files_Platform;
+    TFake_Objects_Platform Objects_Platform;
     TForm1 F;
 
     ~TTest_Form() { Close_All_Files(F); }
@@ -20,6 +22,7 @@ struct TTest_Form {
     {
         F.Platform = &Platform;
         F.Files_Platform = &Files_Platform;
+        F.Objects_Platform = &Objects_Platform;
         Form_Create(F);
         Init_Analyseur_De_Ligne(F);
     }

@@ -314,6 +314,7 @@ bool TEvent_Filter::Mouse_Event(QObject* Watched, QEvent* Event, int32_t Number,
     auto* Widget = qobject_cast<QWidget*>(Watched);
     QWidget* Root = Widget != nullptr ? Mouse_Root(Widget, Number) : nullptr;
     if (Root == nullptr || Already_Seen(Event)) return false;
+    const TInput_Mark Mark_Of_Event = Last_Input;
     const auto* M = static_cast<QMouseEvent*>(Event);
     const QPoint Local = M->position().toPoint();
     const QPoint At = Root == Widget ? Local : Widget->mapTo(Root, Local);
@@ -350,6 +351,9 @@ bool TEvent_Filter::Mouse_Event(QObject* Watched, QEvent* Event, int32_t Number,
         if (Events & Bit(TEvent_Kind::Mouse_Move)) Report(F, Number, TEvent_Kind::Mouse_Move, Data);
         break;
     }
+    // Handlers may have let other events through meanwhile; Qt may still hand this one to
+    // the parent.
+    Last_Input = Mark_Of_Event;
     return false;
 }
 
@@ -370,6 +374,7 @@ bool TEvent_Filter::Key_Event(QObject* Watched, QEvent* Event, int32_t Number, i
     (void)Watched;
     (void)Kind;
     if (Already_Seen(Event)) return false;
+    const TInput_Mark Mark_Of_Event = Last_Input;
     const auto* K = static_cast<QKeyEvent*>(Event);
     const bool Down = Event->type() == QEvent::KeyPress;
     // A held key repeats its press only; it is released once.
@@ -382,6 +387,7 @@ bool TEvent_Filter::Key_Event(QObject* Watched, QEvent* Event, int32_t Number, i
         Report(F, Number, Down ? TEvent_Kind::Key_Down : TEvent_Kind::Key_Up, Data);
     // The character comes after the key's press, as INKEY$ of the main window only.
     if (!Typed.empty()) Call_Core(F, [&] { On_Key_Press(F, Typed); });
+    Last_Input = Mark_Of_Event;
     return false;
 }
 

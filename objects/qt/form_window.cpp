@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPalette>
 #include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <algorithm>
 #include <cmath>
 
@@ -112,43 +114,43 @@ void TCanvas_Widget::contextMenuEvent(QContextMenuEvent* Event)
 
 TForm_Window::TForm_Window(QWidget* Parent) : QWidget(Parent, Qt::Window)
 {
-    setFont(Default_Window_Font());
     Client_Area = new TCanvas_Widget(this);
+    setFont(Default_Window_Font());
     Place_Parts();
 }
 
 void TForm_Window::Set_Menu_Bar(QMenuBar* Bar)
 {
-    if (Bar_Widget)
-        Bar_Widget->removeEventFilter(this);
     Bar_Widget = Bar;
     if (Bar != nullptr) {
         // The menu belongs to the window, also where the desktop would take it to a global bar.
         Bar->setNativeMenuBar(false);
         Bar->setParent(this);
-        Bar->installEventFilter(this);
         Bar->show();
     }
     Place_Parts();
 }
 
-bool TForm_Window::eventFilter(QObject* Watched, QEvent* Event)
+int TForm_Window::Menu_Bar_Height() const
 {
-    // Items added to or taken from the bar change its height, and so the client area.
-    if (Watched == Bar_Widget && (Event->type() == QEvent::ActionAdded ||
-                                  Event->type() == QEvent::ActionRemoved ||
-                                  Event->type() == QEvent::ActionChanged))
-        Place_Parts();
-    return QWidget::eventFilter(Watched, Event);
+    // One row of items, whatever items the bar holds: the height a desktop menu bar keeps.
+    QStyle* Style = Bar_Widget->style();
+    QStyleOptionMenuItem Item;
+    Item.initFrom(Bar_Widget);
+    Item.menuItemType = QStyleOptionMenuItem::Normal;
+    Item.text = QStringLiteral("X");
+    const QSize Text = Bar_Widget->fontMetrics().size(Qt::TextShowMnemonic, Item.text);
+    const int Row = Style->sizeFromContents(QStyle::CT_MenuBarItem, &Item, Text, Bar_Widget).height();
+    const int Frame = Style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, Bar_Widget);
+    const int Margin = Style->pixelMetric(QStyle::PM_MenuBarVMargin, nullptr, Bar_Widget);
+    return Row + 2 * Frame + 2 * Margin;
 }
 
 void TForm_Window::Place_Parts()
 {
     int Bar_Height = 0;
     if (Bar_Widget && !Bar_Widget->isHidden()) {
-        Bar_Height = Bar_Widget->heightForWidth(width());
-        if (Bar_Height <= 0)
-            Bar_Height = Bar_Widget->sizeHint().height();
+        Bar_Height = Menu_Bar_Height();
         Bar_Widget->setGeometry(0, 0, width(), Bar_Height);
     }
     Client_Area->setGeometry(0, Bar_Height, width(), std::max(0, height() - Bar_Height));
@@ -174,6 +176,13 @@ void TForm_Window::Draw_Text(int32_t X, int32_t Y, const std::string& Text)
 int32_t TForm_Window::Text_Width(const std::string& Text) const
 {
     return Client_Area->Text_Width(To_QString(Text));
+}
+
+void TForm_Window::changeEvent(QEvent* Event)
+{
+    // The menu bar follows the window's font, and its height with it.
+    if (Event->type() == QEvent::FontChange) Place_Parts();
+    QWidget::changeEvent(Event);
 }
 
 void TForm_Window::resizeEvent(QResizeEvent* Event)

@@ -79,12 +79,13 @@ signals:
     void Hidden();
 
 protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;
 
 private:
     void Place_Parts();
+    int Menu_Bar_Height() const;
 
     TCanvas_Widget* Client_Area;
     QPointer<QMenuBar> Bar_Widget;

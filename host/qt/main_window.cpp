@@ -48,8 +48,8 @@ void TMain_Window::Timer1_Tick()
 
 void TMain_Window::closeEvent(QCloseEvent* Event)
 {
-    if (F.Editor_Mode)
-        F.Platform->Send_To_Editor("-2/Close");
+    // The close event of object 0 has run already (the event filter asks the program first,
+    // tells the editor, and keeps the window open when the program refuses).
     // A program still running must stop at its next statement rather than outlive the window.
     F.Terminate_Requested = true;
     F.Platform->Request_Terminate(0);

@@ -52,6 +52,7 @@ enum class TObject_Action : int32_t {
     To_Foreground, To_Background,
     Show_Modal,     // blocks, letting messages through, until the window is closed again
     Clear_Surface,  // PICTURE: paints its surface white; FORM, main window: wipes drawings
+    Drop_Down,      // COMBO: its list drops down; MAIN_MENU_POP: shown at screen position (0, 0)
 };
 
 struct TObjects_Platform {

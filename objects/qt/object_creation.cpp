@@ -214,6 +214,7 @@ QWidget* TQt_Objects_Platform::New_Widget(TQt_Object& Object, int32_t Number, QW
         Grid->verticalHeader()->hide();
         Grid->horizontalHeader()->setDefaultSectionSize(64);
         Grid->verticalHeader()->setDefaultSectionSize(24);
+        Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);  // cells are the program's
         return Grid;
     }
     case Kind_Container: return new QGroupBox(Container);

@@ -279,9 +279,12 @@ void TQt_Objects_Platform::Set_Property(int32_t Number, TProperty Property, int3
     case TProperty::Align_Client:
         if (Widget == nullptr) return;
         Object->Fills = Value != 0;
-        if (Is_Window(Object->Kind)) {
-            if (Object->Fills && Widget->screen() != nullptr)
-                Widget->setGeometry(Widget->screen()->availableGeometry());
+        if (auto* Window = qobject_cast<TForm_Window*>(Widget)) {
+            // A window filling its parent fills the desktop's work area.
+            if (Object->Fills && Window->screen() != nullptr) {
+                const QRect Area = Window->screen()->availableGeometry();
+                Window->Set_Frame_Geometry(Area.x(), Area.y(), Area.width(), Area.height());
+            }
             return;
         }
         TFill_Follower::Set_Filling(Widget, Object->Fills);

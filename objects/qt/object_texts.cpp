@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -178,6 +179,10 @@ void TQt_Objects_Platform::Act(int32_t Number, TObject_Action Action)
     case TObject_Action::To_Background: Widget->lower(); return;
     case TObject_Action::Show_Modal:
         if (Object->Kind == Kind_Form) Show_Modal(Number);
+        return;
+    case TObject_Action::Drop_Down:
+        if (auto* Combo = qobject_cast<QComboBox*>(Widget)) Combo->showPopup();
+        if (auto* Menu = qobject_cast<QMenu*>(Widget)) Menu->popup(QPoint(0, 0));
         return;
     case TObject_Action::Clear_Surface:
         if (Window != nullptr) Window->Client().Reset();

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -311,6 +312,17 @@ TEST(Object_Widgets, Pictures_Keep_What_Is_Drawn)
     EXPECT_EQ(Dark_Pixels(), 0);
     T.Objects.Set_Property(1, TProperty::Color, 0x000000);
     EXPECT_EQ(Dark_Pixels(), 50 * 105);
+}
+
+TEST(Object_Widgets, Drop_Downs_Open)
+{
+    TQt_Test_Form T;
+    T.Run("COMBO 1\nMAIN_MENU_POP 2\nSUB_MENU 3\nPARENT 3,2\n");
+    T.Objects.Append_Line(1, "first");
+    T.Objects.Act(1, TObject_Action::Drop_Down);
+    EXPECT_TRUE(qobject_cast<QComboBox*>(Widget_Of(1))->view()->isVisible());
+    T.Objects.Act(2, TObject_Action::Drop_Down);
+    EXPECT_TRUE(Widget_Of(2)->isVisible());
 }
 
 // A modal form holds the statement until it is closed or deleted.

@@ -140,7 +140,8 @@ int TForm_Window::Menu_Bar_Height() const
     Item.menuItemType = QStyleOptionMenuItem::Normal;
     Item.text = QStringLiteral("X");
     const QSize Text = Bar_Widget->fontMetrics().size(Qt::TextShowMnemonic, Item.text);
-    const int Row = Style->sizeFromContents(QStyle::CT_MenuBarItem, &Item, Text, Bar_Widget).height();
+    const int Row =
+        Style->sizeFromContents(QStyle::CT_MenuBarItem, &Item, Text, Bar_Widget).height();
     const int Frame = Style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, Bar_Widget);
     const int Margin = Style->pixelMetric(QStyle::PM_MenuBarVMargin, nullptr, Bar_Widget);
     return Row + 2 * Frame + 2 * Margin;

@@ -68,6 +68,12 @@ QIcon Blank_Glyph()
 }
 
 
+// The window a widget is in: the main window or a FORM; null for none.
+TForm_Window* Window_Of(QWidget* Widget)
+{
+    return Widget != nullptr ? qobject_cast<TForm_Window*>(Widget->window()) : nullptr;
+}
+
 }  // namespace
 
 TQt_Objects_Platform::TQt_Objects_Platform(TForm1& Form, TForm_Window& Main_Window)
@@ -118,16 +124,8 @@ QWidget* TQt_Objects_Platform::Container_Of(int32_t Number)
     return Owner->Widget;
 }
 
-// The window an owner object stands for: the main window or a FORM.
-static TForm_Window* Window_Of(QWidget* Container)
+QWidget* TQt_Objects_Platform::New_Widget(TQt_Object& Object, QWidget* Container)
 {
-    return Container != nullptr ? qobject_cast<TForm_Window*>(Container->window()) : nullptr;
-}
-
-QWidget* TQt_Objects_Platform::New_Widget(TQt_Object& Object, int32_t Number, QWidget* Container,
-                                          int32_t Owner)
-{
-    (void)Owner;
     switch (Object.Kind) {
     case Kind_Button: return new QPushButton(Container);
     case Kind_Edit: {
@@ -241,7 +239,7 @@ QWidget* TQt_Objects_Platform::New_Widget(TQt_Object& Object, int32_t Number, QW
     case Kind_Image: Object.Image = QImage(0, 0, QImage::Format_RGB888); return nullptr;
     case Kind_Container_Tab: return new QTabWidget(Container);
     case Kind_Tab: return new QWidget(Container);
-    default: (void)Number; return nullptr;  // DLIST, and kinds without a widget of their own
+    default: return nullptr;  // DLIST, and kinds without a widget of their own
     }
 }
 
@@ -253,7 +251,7 @@ void TQt_Objects_Platform::Create(int32_t Number, int32_t Kind, int32_t Owner, b
     TQt_Object& Object = Objects[Number];
     Object.Kind = Kind;
     QWidget* Container = Container_Of(Owner);
-    QWidget* Widget = New_Widget(Object, Number, Container, Owner);
+    QWidget* Widget = New_Widget(Object, Container);
     Object.Widget = Widget;
     if (Object.Action) {
         Object.Action->setVisible(Visible);
@@ -307,12 +305,15 @@ void TQt_Objects_Platform::Destroy(int32_t Number)
             Window->Set_Menu_Bar(nullptr);
         Drop(Object->Widget);
         break;
-    case Kind_Main_Menu_Pop:
-        if (TForm_Window* Window = qobject_cast<TForm_Window*>(Object->Widget ? Object->Widget->parentWidget() : nullptr);
+    case Kind_Main_Menu_Pop: {
+        // A pop-up menu is a window of its own, kept by the window it pops up in.
+        QWidget* Keeper = Object->Widget ? Object->Widget->parentWidget() : nullptr;
+        if (TForm_Window* Window = Window_Of(Keeper);
             Window != nullptr && Window->Client().Popup_Menu() == Object->Widget)
             Window->Client().Set_Popup_Menu(nullptr);
         Drop(Object->Widget);
         break;
+    }
     case Kind_Timer:
         if (Object->Timer) Object->Timer->stop();
         Drop(Object->Timer);

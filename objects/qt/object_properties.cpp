@@ -94,11 +94,11 @@ void TQt_Objects_Platform::Set_Geometry(TQt_Object& Object, TProperty Property, 
     Apply(Area);
     Widget->setGeometry(Area);
     // A picture's drawing surface takes the size given to it.
-    if (auto* Picture = dynamic_cast<TPicture_Widget*>(Widget))
-        if (Property == TProperty::Width || Property == TProperty::Height)
-            Picture->Resize_Surface(
-                Property == TProperty::Width ? QSize(std::max(1, Value), Picture->Surface().height())
-                                             : QSize(Picture->Surface().width(), std::max(1, Value)));
+    auto* Picture = dynamic_cast<TPicture_Widget*>(Widget);
+    if (Picture != nullptr && Property == TProperty::Width)
+        Picture->Resize_Surface(QSize(std::max(1, Value), Picture->Surface().height()));
+    if (Picture != nullptr && Property == TProperty::Height)
+        Picture->Resize_Surface(QSize(Picture->Surface().width(), std::max(1, Value)));
 }
 
 void TQt_Objects_Platform::Set_Window_Property(TQt_Object& Object, TProperty Property,
@@ -190,7 +190,7 @@ void TQt_Objects_Platform::Set_Colour(TQt_Object& Object, TProperty Property, in
     const QColor Colour = From_Bgr(Value);
     QPalette Palette = Widget->palette();
     if (Property == TProperty::Font_Color) {
-        for (QPalette::ColorRole Role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        for (auto Role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             Palette.setColor(Role, Colour);
         Widget->setPalette(Palette);
         Widget->update();
@@ -218,10 +218,12 @@ int32_t TQt_Objects_Platform::Colour(const TQt_Object& Object, TProperty Propert
     if (Property == TProperty::Font_Color)
         return To_Bgr(Widget->palette().color(Has_Field(Object.Kind) ? QPalette::Text
                                                                      : QPalette::WindowText));
-    if (auto* Window = qobject_cast<TForm_Window*>(Widget)) return To_Bgr(Window->Client().Background());
+    if (auto* Window = qobject_cast<TForm_Window*>(Widget))
+        return To_Bgr(Window->Client().Background());
     if (dynamic_cast<TPicture_Widget*>(Widget) != nullptr) return Object.Painted;
     if (auto* Shape = dynamic_cast<TShape_Widget*>(Widget)) return To_Bgr(Shape->Fill());
-    return To_Bgr(Widget->palette().color(Has_Field(Object.Kind) ? QPalette::Base : QPalette::Window));
+    const QPalette::ColorRole Role = Has_Field(Object.Kind) ? QPalette::Base : QPalette::Window;
+    return To_Bgr(Widget->palette().color(Role));
 }
 
 void TQt_Objects_Platform::Set_Font(TQt_Object& Object, TProperty Property, int32_t Value)
@@ -263,7 +265,8 @@ void TQt_Objects_Platform::Set_Property(int32_t Number, TProperty Property, int3
         if (Object->Action) Object->Action->setVisible(Value != 0);
         if (Object->Kind == Kind_Tab) {
             Object->Page_Visible = Value != 0;
-            if (QTabWidget* Tabs = Tab_Control_Of(Widget)) Tabs->setTabVisible(Tabs->indexOf(Widget), Value != 0);
+            if (QTabWidget* Tabs = Tab_Control_Of(Widget))
+                Tabs->setTabVisible(Tabs->indexOf(Widget), Value != 0);
         } else if (Widget != nullptr && Object->Kind != Kind_Main_Menu &&
                    Object->Kind != Kind_Main_Menu_Pop) {
             Widget->setVisible(Value != 0);
@@ -365,7 +368,9 @@ int32_t TQt_Objects_Platform::Get_Property(int32_t Number, TProperty Property)
     auto* Window = qobject_cast<TForm_Window*>(Widget);
     switch (Property) {
     case TProperty::Left: case TProperty::Top: case TProperty::Width: case TProperty::Height: {
-        QRect Area = Window != nullptr ? Window->Frame_Rect() : Widget != nullptr ? Widget->geometry() : QRect();
+        QRect Area = Window != nullptr   ? Window->Frame_Rect()
+                     : Widget != nullptr ? Widget->geometry()
+                                         : QRect();
         if (Object->Kind == Kind_Image) Area = QRect(QPoint(0, 0), Object->Image.size());
         if (Object->Kind == Kind_Main_Menu || Object->Kind == Kind_Main_Menu_Pop) Area = QRect();
         if (Property == TProperty::Left) return Area.x();
@@ -381,7 +386,8 @@ int32_t TQt_Objects_Platform::Get_Property(int32_t Number, TProperty Property)
         if (Object->Action) return Object->Action->isVisible();
         if (Object->Kind == Kind_Tab) {
             QTabWidget* Tabs = Tab_Control_Of(Widget);
-            return Tabs != nullptr ? Tabs->isTabVisible(Tabs->indexOf(Widget)) : Object->Page_Visible;
+            if (Tabs == nullptr) return Object->Page_Visible;
+            return Tabs->isTabVisible(Tabs->indexOf(Widget));
         }
         if (Object->Kind == Kind_Main_Menu || Object->Kind == Kind_Main_Menu_Pop) return 0;
         return Widget != nullptr && !Widget->isHidden();

@@ -44,7 +44,8 @@ QStringList Split_Lines(const std::string& Text)
 
 }  // namespace
 
-void TQt_Objects_Platform::Set_Text(int32_t Number, TText_Property Property, const std::string& Text)
+void TQt_Objects_Platform::Set_Text(int32_t Number, TText_Property Property,
+                                    const std::string& Text)
 {
     TQt_Object* Object = Find(Number);
     if (Object == nullptr) return;
@@ -62,13 +63,16 @@ void TQt_Objects_Platform::Set_Text(int32_t Number, TText_Property Property, con
             Fit_Caption(*Object);
         } else if (Object->Kind == Kind_Tab) {
             Object->Caption = Value;
-            if (QTabWidget* Tabs = Tab_Control_Of(Widget)) Tabs->setTabText(Tabs->indexOf(Widget), Value);
+            if (QTabWidget* Tabs = Tab_Control_Of(Widget))
+                Tabs->setTabText(Tabs->indexOf(Widget), Value);
         }
         return;
     case TText_Property::Text:
         if (auto* Edit = qobject_cast<QLineEdit*>(Widget)) Edit->setText(Value);
-        else if (auto* Memo = qobject_cast<QPlainTextEdit*>(Widget)) Memo->setPlainText(To_QString_Lines(Text));
-        else if (auto* Rich = qobject_cast<QTextEdit*>(Widget)) Rich->setPlainText(To_QString_Lines(Text));
+        else if (auto* Memo = qobject_cast<QPlainTextEdit*>(Widget))
+            Memo->setPlainText(To_QString_Lines(Text));
+        else if (auto* Rich = qobject_cast<QTextEdit*>(Widget))
+            Rich->setPlainText(To_QString_Lines(Text));
         else if (auto* Combo = qobject_cast<QComboBox*>(Widget)) Combo->setEditText(Value);
         else if (auto* Spin = qobject_cast<QSpinBox*>(Widget)) {
             // Text that is no whole number leaves the value as it is.
@@ -105,7 +109,8 @@ std::string TQt_Objects_Platform::Get_Text(int32_t Number, TText_Property Proper
     switch (Property) {
     case TText_Property::Caption:
         if (Object->Action) return To_8_Bit(Object->Action->text());
-        if (auto* Window = qobject_cast<TForm_Window*>(Widget)) return To_8_Bit(Window->windowTitle());
+        if (auto* Window = qobject_cast<TForm_Window*>(Widget))
+            return To_8_Bit(Window->windowTitle());
         if (auto* Button = qobject_cast<QAbstractButton*>(Widget)) return To_8_Bit(Button->text());
         if (auto* Group = qobject_cast<QGroupBox*>(Widget)) return To_8_Bit(Group->title());
         if (auto* Panel = dynamic_cast<TPanel_Widget*>(Widget)) return To_8_Bit(Panel->Caption());
@@ -114,15 +119,18 @@ std::string TQt_Objects_Platform::Get_Text(int32_t Number, TText_Property Proper
         return std::string();
     case TText_Property::Text:
         if (auto* Edit = qobject_cast<QLineEdit*>(Widget)) return To_8_Bit(Edit->text());
-        if (auto* Memo = qobject_cast<QPlainTextEdit*>(Widget)) return To_8_Bit_Lines(Memo->toPlainText());
-        if (auto* Rich = qobject_cast<QTextEdit*>(Widget)) return To_8_Bit_Lines(Rich->toPlainText());
+        if (auto* Memo = qobject_cast<QPlainTextEdit*>(Widget))
+            return To_8_Bit_Lines(Memo->toPlainText());
+        if (auto* Rich = qobject_cast<QTextEdit*>(Widget))
+            return To_8_Bit_Lines(Rich->toPlainText());
         if (auto* Combo = qobject_cast<QComboBox*>(Widget)) return To_8_Bit(Combo->currentText());
         if (auto* Spin = qobject_cast<QSpinBox*>(Widget)) return To_8_Bit(Spin->text());
         if (qobject_cast<QListWidget*>(Widget) != nullptr || Object->Kind == Kind_Dlist)
             return To_8_Bit_Lines(Seen_Text(Number));
         return std::string();
     case TText_Property::Hint: return To_8_Bit(Object->Hint);
-    case TText_Property::Font_Name: return Widget != nullptr ? To_8_Bit(Widget->font().family()) : std::string();
+    case TText_Property::Font_Name:
+        return Widget != nullptr ? To_8_Bit(Widget->font().family()) : std::string();
     }
     return std::string();
 }
@@ -221,7 +229,8 @@ QString TQt_Objects_Platform::Seen_Text(int32_t Number) const
     if (Object->Kind == Kind_Dlist) return Object->Lines.join(QLatin1Char('\n'));
     if (Object->Kind == Kind_Tab) return Object->Caption;
     if (auto* Window = qobject_cast<TForm_Window*>(Widget)) return Window->windowTitle();
-    if (auto* Button = qobject_cast<QAbstractButton*>(Widget)) return Without_Shortcut_Marks(Button->text());
+    if (auto* Button = qobject_cast<QAbstractButton*>(Widget))
+        return Without_Shortcut_Marks(Button->text());
     if (auto* Label = qobject_cast<QLabel*>(Widget)) return Label->text();
     if (auto* Edit = qobject_cast<QLineEdit*>(Widget)) return Edit->displayText();
     if (auto* Memo = qobject_cast<QPlainTextEdit*>(Widget)) return Memo->toPlainText();

@@ -86,7 +86,9 @@ private:
     const TQt_Object* Find(int32_t Number) const;
     // The widget that children of object Number go into (a window's client area).
     QWidget* Container_Of(int32_t Number);
-    QWidget* New_Widget(TQt_Object& Object, int32_t Number, QWidget* Container, int32_t Owner);
+    // The widget of a new object of Object.Kind in Container (null for kinds without one,
+    // whose action, timer or data Object receives instead).
+    QWidget* New_Widget(TQt_Object& Object, QWidget* Container);
     void Attach_Menu_Item(TQt_Object& Item, int32_t Parent);
     void Detach_Menu_Item(TQt_Object& Item);
     void Attach_Page(TQt_Object& Page, int32_t Parent);

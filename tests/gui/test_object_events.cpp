@@ -83,8 +83,8 @@ TEST(Object_Events, Each_Event_Runs_Its_Handler_Once)
 TEST(Object_Events, Keys_Of_Bound_Objects_And_The_Main_Window)
 {
     TQt_Test_Form T;
-    T.Run("LABEL K\nEDIT 1\nEND\nK:\nPRINT KEY_DOWN_CODE;\" \";KEY_DOWN_SPECIAL;\" \";NUMBER_KEY_DOWN\n"
-          "RETURN\n");
+    T.Run("LABEL K\nEDIT 1\nEND\n"
+          "K:\nPRINT KEY_DOWN_CODE;\" \";KEY_DOWN_SPECIAL;\" \";NUMBER_KEY_DOWN\nRETURN\n");
     QWidget* Edit = Widget_Of(1);
     Edit->setFocus();
     QTest::keyClick(Edit, Qt::Key_B);

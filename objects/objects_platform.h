@@ -9,29 +9,39 @@
 
 // Numeric properties of widgets. Colours are 0xBBGGRR (red in the low byte).
 enum class TProperty : int32_t {
-    Left, Top, Width, Height,  // pixels; a FORM's Left/Top are its screen position
-    Client_Width, Client_Height,  // read only: the inner area
+    // Pixels; a window's (main window, FORM) are those of its outer frame, Left/Top its screen
+    // position. Setting one ends Align_Client; a PICTURE's drawing surface takes its new size.
+    Left, Top, Width, Height,
+    Client_Width, Client_Height,  // read only: the inner area (a window's is under its menu bar)
     Visible, Enabled,          // 0 or 1
-    Align_Client,              // 1: the widget fills its parent (FULL_SPACE); 0: placed
-    Color,                     // background (SHAPE: its fill)
+    Align_Client,              // 1: the widget fills its parent and follows its resizes
+                               // (FULL_SPACE; a PICTURE's surface takes the new size once);
+                               // 0: placed
+    Color,                     // background (SHAPE: its fill; PICTURE: paints its whole surface;
+                               // a window: wipes its canvas to the colour)
     Font_Size, Font_Style,     // points; style bits: 1 bold, 2 italic, 4 underline, 8 strike
     Font_Color,
     Cursor,                    // the language's cursor codes: 0, -1, -2, -3, -4, -11, -18, -20, -21
     Hint_Shown,                // 0 or 1
     Border_Style,              // FORM: 0 none, 1 small tool window, 2 normal sizeable
     Window_State,              // FORM: 0 normal, 1 minimised, 2 maximised
-    Range_Min, Range_Max, Position,  // TRACK_BAR, SCROLL_BAR, PROGRESS_BAR, SPIN
-    Vertical,                  // TRACK_BAR, SCROLL_BAR, PROGRESS_BAR: 0 or 1
-    Checked,                   // CHECK, OPTION, SUB_MENU: 0 or 1; TAB: the active page
+    Range_Min, Range_Max, Position,  // TRACK_BAR, SCROLL_BAR, PROGRESS_BAR, SPIN (a SPIN whose
+                               // minimum and maximum are both 0 has no limits)
+    Vertical,                  // TRACK_BAR, SCROLL_BAR, PROGRESS_BAR: 0 or 1; a PROGRESS_BAR
+                               // that turns swaps its width and height
+    Checked,                   // CHECK, OPTION, SUB_MENU: 0 or 1; TAB: 1 makes it the active
+                               // page, 0 hides its page
     Secret,                    // EDIT: 1 shows "*" for every character
     Timer_Enabled, Timer_Interval,  // TIMER: 0 or 1; milliseconds
-    Item_Index,                // CONTAINER_OPTION: the selected item, -1 none
+    Item_Index,                // LIST, COMBO, CONTAINER_OPTION: the selected item from 0,
+                               // -1 none
 };
 
 // Text properties of widgets.
 enum class TText_Property : int32_t {
     Caption,    // window title, button or label text, menu item text, group title
-    Text,       // content of EDIT, MEMO, COMBO, SPIN, MEMO_RICH (lines joined by CR LF)
+    Text,       // content of EDIT, MEMO, COMBO, SPIN, MEMO_RICH; LIST, DLIST: their items
+                // (lines joined by CR LF)
     Hint,       // tool tip
     Font_Name,
 };
@@ -42,6 +52,7 @@ enum class TObject_Action : int32_t {
     To_Foreground, To_Background,
     Show_Modal,     // blocks, letting messages through, until the window is closed again
     Clear_Surface,  // PICTURE: paints its surface white; FORM, main window: wipes drawings
+    Drop_Down,      // COMBO: its list drops down; MAIN_MENU_POP: shown at screen position (0, 0)
 };
 
 struct TObjects_Platform {
@@ -66,8 +77,9 @@ struct TObjects_Platform {
     virtual std::string Get_Text(int32_t Number, TText_Property Property) = 0;
     virtual void Act(int32_t Number, TObject_Action Action) = 0;
 
-    // Print targets: draws Text at (X, Y) on the canvas of a FORM or the surface of a PICTURE,
-    // with its font; appends Text as a new line (MEMO) or item (LIST, COMBO).
+    // Print targets: draws Text at (X, Y) on the canvas of the main window (0) or a FORM or
+    // the surface of a PICTURE, with its font; appends Text as a new line (MEMO, MEMO_RICH) or
+    // item (LIST, COMBO, DLIST, and the radio items of a CONTAINER_OPTION).
     virtual void Draw_Text(int32_t Number, int32_t X, int32_t Y, const std::string& Text) = 0;
     virtual void Append_Line(int32_t Number, const std::string& Text) = 0;
 };

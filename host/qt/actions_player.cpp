@@ -18,6 +18,7 @@
 #include "events/events.h"
 #include "objects/objects.h"
 #include "host/qt/console_io.h"
+#include "objects/qt/object_widgets.h"
 #include "state/form1.h"
 
 namespace {
@@ -56,16 +57,6 @@ Qt::KeyboardModifiers Modifiers_Of(const std::string& Text)
     return M;
 }
 
-// The deepest visible widget under Point (relative to Top), and Point relative to it: a
-// person clicking a spin box's centre hits its inner edit.
-QWidget* Widget_At(QWidget* Top, QPoint& Point)
-{
-    QWidget* Child = Top->childAt(Point);
-    if (Child == nullptr) return Top;
-    Point = Child->mapFrom(Top, Point);
-    return Child;
-}
-
 // Makes W's window the active one and gives W the focus, as a click into it would.
 void Focus(QWidget* W)
 {
@@ -78,9 +69,8 @@ void Write_Line(const std::string& Utf8) { Write_Console_Utf8_Line(Utf8); }
 
 }  // namespace
 
-TActions_Player::TActions_Player(TForm1& Form, std::vector<TUser_Action> List,
-                                 TActions_Targets Where)
-    : F(Form), Actions(std::move(List)), Targets(std::move(Where))
+TActions_Player::TActions_Player(TForm1& Form, std::vector<TUser_Action> List)
+    : F(Form), Actions(std::move(List))
 {
     connect(&Timer, &QTimer::timeout, this, [this] { Tick(); });
 }
@@ -125,7 +115,7 @@ void TActions_Player::Complain(const TUser_Action& A, const std::string& Message
 
 QWidget* TActions_Player::Available(const TUser_Action& A)
 {
-    QWidget* W = Targets.Widget ? Targets.Widget(A.Object) : nullptr;
+    QWidget* W = Widget_Of(A.Object);
     const bool Exists = A.Object == 0 || Object_Exists(F, A.Object);
     if (!Exists || W == nullptr || !W->isVisible()) {
         Complain(A, "object " + std::to_string(A.Object) + " is not available");
@@ -141,7 +131,7 @@ void TActions_Player::Play(const TUser_Action& A)
         On_User_Event(F, A.X, A.Y);
         return;
     case TAction_Kind::Menu: {
-        QAction* Item = Targets.Menu_Action ? Targets.Menu_Action(A.Object) : nullptr;
+        QAction* Item = Menu_Action_Of(A.Object);
         if (Item == nullptr || !Object_Exists(F, A.Object) || !Item->isVisible() || !Item->isEnabled())
             Complain(A, "object " + std::to_string(A.Object) + " is not available");
         else
@@ -149,29 +139,33 @@ void TActions_Player::Play(const TUser_Action& A)
         return;
     }
     case TAction_Kind::Snapshot: {
-        QWidget* W = A.Has_Point ? Available(A) : (Targets.Widget ? Targets.Widget(0) : nullptr);
+        QWidget* W = A.Has_Point ? Available(A) : Widget_Of(0);
         if (W == nullptr) return;
         const QString File = QString::fromLocal8Bit(A.Text.c_str());
         if (!W->window()->grab().save(File, "PNG")) Complain(A, "cannot write " + A.Text);
         return;
     }
     case TAction_Kind::Dump:
-        if (!Object_Exists(F, A.Object) || !Targets.Dump) {
+        if (!Object_Exists(F, A.Object)) {
             Complain(A, "object " + std::to_string(A.Object) + " is not available");
             return;
         }
-        Write_Line(Targets.Dump(A.Object));
+        Write_Line(Dump_Line(A.Object));
         return;
     default:
         break;
     }
     QWidget* W = Available(A);
     if (W == nullptr) return;
-    QPoint Point = A.Has_Point ? QPoint(A.X, A.Y) : W->rect().center();
+    // Positions are relative to the object's client area; the pointer lands on the innermost
+    // widget there, as a person's would (a spin box's centre is its inner edit).
+    const TPointer_Target Pointer =
+        Pointer_Target(A.Object, A.Has_Point ? QPoint(A.X, A.Y) : Centre_Of(A.Object));
+    QWidget* Target = Pointer.Widget != nullptr ? Pointer.Widget : W;
+    const QPoint Point = Pointer.Widget != nullptr ? Pointer.Position : W->rect().center();
     switch (A.Kind) {
     case TAction_Kind::Click: case TAction_Kind::Right_Click: case TAction_Kind::Double_Click:
     case TAction_Kind::Press: case TAction_Kind::Release: {
-        QWidget* Target = Widget_At(W, Point);
         const Qt::MouseButton Button = A.Kind == TAction_Kind::Right_Click ? Qt::RightButton : Qt::LeftButton;
         if (A.Kind == TAction_Kind::Press) QTest::mousePress(Target, Button, {}, Point);
         else if (A.Kind == TAction_Kind::Release) QTest::mouseRelease(Target, Button, {}, Point);
@@ -179,11 +173,9 @@ void TActions_Player::Play(const TUser_Action& A)
         else QTest::mouseClick(Target, Button, {}, Point);
         return;
     }
-    case TAction_Kind::Move: {
-        QWidget* Target = Widget_At(W, Point);
+    case TAction_Kind::Move:
         QTest::mouseMove(Target, Point);
         return;
-    }
     case TAction_Kind::Type:
         Focus(W);
         QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : W,

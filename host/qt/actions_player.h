@@ -5,26 +5,17 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "host/actions.h"
 
-class QAction;
 class QWidget;
 struct TForm1;
 
-// How the player finds what it acts on; set from the widget side of objects.
-struct TActions_Targets {
-    std::function<QWidget*(int32_t)> Widget;       // object N's widget, 0 the main window
-    std::function<QAction*(int32_t)> Menu_Action;  // a SUB_MENU's action
-    std::function<std::string(int32_t)> Dump;      // the "[object] ..." line (UTF-8)
-};
-
 class TActions_Player : public QObject {
 public:
-    TActions_Player(TForm1& Form, std::vector<TUser_Action> Actions, TActions_Targets Targets);
+    TActions_Player(TForm1& Form, std::vector<TUser_Action> Actions);
     // Starts playing; the first action waits for the program to have started.
     void Start();
     // True while actions remain: the run does not end by itself until then.
@@ -40,7 +31,6 @@ private:
 
     TForm1& F;
     std::vector<TUser_Action> Actions;
-    TActions_Targets Targets;
     size_t Next = 0;
     QTimer Timer;
     QElapsedTimer Since;  // since the current action became the next one

@@ -30,6 +30,7 @@
 #include "host/qt/version.h"
 #include "files/files.h"
 #include "files/qt/qt_files_platform.h"
+#include "objects/qt/qt_objects_platform.h"
 
 namespace {
 
@@ -98,16 +99,6 @@ bool Load_Actions(const std::string& Path, std::vector<TUser_Action>& Actions)
         return true;
     std::fprintf(stderr, "[actions] %s\n", Error.c_str());
     return false;
-}
-
-// Where the actions player finds the widgets of objects.
-TActions_Targets Actions_Targets(TQt_Platform& Platform)
-{
-    TActions_Targets Targets;
-    Targets.Widget = [&Platform](int32_t Number) -> QWidget* {
-        return Number == 0 ? &Platform.Main_Window() : nullptr;
-    };
-    return Targets;
 }
 
 // A window needs a display; without one the run goes on headless rather than abort in Qt.
@@ -228,8 +219,10 @@ int main(int argc, char** argv)
     TForm1 Form1;
     TQt_Platform Platform(Form1, Line.Headless);
     TQt_Files_Platform Files_Platform;
+    TQt_Objects_Platform Objects_Platform(Form1, Platform.Main_Window());
     Form1.Platform = &Platform;
     Form1.Files_Platform = &Files_Platform;
+    Form1.Objects_Platform = &Objects_Platform;
     Install_Signal_Handlers();
     // A signal only sets flags; the event loop notices and ends the process in order.
     QTimer Signal_Watch;
@@ -260,7 +253,7 @@ int main(int argc, char** argv)
         Form1.Run_Requested = true;
     }
     Platform.Show_Main_Form();
-    TActions_Player Player(Form1, std::move(Actions), Actions_Targets(Platform));
+    TActions_Player Player(Form1, std::move(Actions));
     Platform.Main_Window().Keep_Running = [&Player] { return Player.Playing(); };
     Player.Start();
     // A waiting editor link polls gently; a program to run starts soon.

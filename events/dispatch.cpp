@@ -9,9 +9,6 @@
 
 namespace {
 
-// Pending returns or queued handlers past this are structure error 27.
-constexpr int32_t Most_Pending = 999;
-
 // What each event kind reads and writes: the label field of the object, and the NUMBER_
 // variable set once a label is found (nullptr: none).
 struct TEvent_Row {
@@ -121,7 +118,7 @@ void Post_Event(TForm1& F, int32_t Line)
     if (F.Error_Flag) {
         // The main loop is not running: the handler waits its turn in the queue.
         S.Event_Queue.push_back(Line);
-        if (++S.Event_Counter > Most_Pending) {
+        if (++S.Event_Counter > Most_Pending_Returns) {
             Report_Structure_Error(F, 27);  // Too much nested GOSUB or EVENTS
             F.Error_Flag = true;
             return;
@@ -131,14 +128,11 @@ void Post_Event(TForm1& F, int32_t Line)
     }
     // A statement let messages through while the program runs: the handler is a GOSUB from
     // the interrupted line, and runs from the line after its label once that statement returns.
-    if (++S.Gosub_Depth > Most_Pending) {
+    if (!Push_Return(S, F.Current_Line)) {
         Report_Structure_Error(F, 27);
         F.Error_Flag = true;
         return;
     }
-    if (S.Gosub_Stack.size() <= static_cast<size_t>(S.Gosub_Depth))
-        S.Gosub_Stack.resize(static_cast<size_t>(S.Gosub_Depth) + 2);
-    S.Gosub_Stack[static_cast<size_t>(S.Gosub_Depth)] = F.Current_Line;
     F.Split_Pending = false;
     F.Current_Line = Line;
 }

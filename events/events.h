@@ -47,6 +47,28 @@ struct TEvent_State {
 // Resets the event state for a new run.
 void Reset_Events(TForm1& F);
 
+// --- The return stack, shared by GOSUB and the injected handlers ---------------------------
+// Pending returns past this are structure error 27.
+constexpr int32_t Most_Pending_Returns = 999;
+// Pushes Line as a return; false, with nothing pushed, when Most_Pending_Returns are pending
+// (the caller reports structure error 27).
+inline bool Push_Return(TEvent_State& S, int32_t Line)
+{
+    if (S.Gosub_Depth >= Most_Pending_Returns) return false;
+    ++S.Gosub_Depth;
+    if (S.Gosub_Stack.size() <= static_cast<size_t>(S.Gosub_Depth))
+        S.Gosub_Stack.resize(static_cast<size_t>(S.Gosub_Depth) + 2);
+    S.Gosub_Stack[static_cast<size_t>(S.Gosub_Depth)] = Line;
+    return true;
+}
+// Pops the last return (Gosub_Depth must be above 0) and gives its line.
+inline int32_t Pop_Return(TEvent_State& S)
+{
+    const int32_t Line = S.Gosub_Stack[static_cast<size_t>(S.Gosub_Depth)];
+    --S.Gosub_Depth;
+    return Line;
+}
+
 // --- Dispatch ------------------------------------------------------------------------------
 // The one road from a widget into the program: finds object Number (ignored when it no longer
 // exists), records the event's state (flags, positions, key codes; done even when no label is

@@ -8,11 +8,16 @@
 struct TForm1;
 struct TObject_Entry;
 
-// The events widgets report, one row each in the dispatch table (ORDER EVENT_KINDS).
+// The events widgets report, one row each in the event table (ORDER EVENT_KINDS).
 enum class TEvent_Kind : int32_t {
     Click, Double_Click, Change, Timer, Mouse_Move, Mouse_Up, Mouse_Down, Key_Up, Key_Down,
     Close, Activate, Show, Resize, Move, Receive,
 };
+constexpr int32_t Event_Kinds = 15;
+
+// A set of event kinds, one bit per TEvent_Kind.
+using TEvent_Set = uint32_t;
+constexpr TEvent_Set Event_Bit(TEvent_Kind Kind) { return TEvent_Set(1) << static_cast<int32_t>(Kind); }
 
 // Modifier bits of key and mouse events.
 enum : int32_t { Modifier_Shift = 1, Modifier_Alt = 2, Modifier_Ctrl = 4, Modifier_Left_Button = 8 };
@@ -71,8 +76,9 @@ inline int32_t Pop_Return(TEvent_State& S)
 
 // --- Dispatch ------------------------------------------------------------------------------
 // The one road from a widget into the program: finds object Number (ignored when it no longer
-// exists), records the event's state (flags, positions, key codes; done even when no label is
-// bound), and when a label is bound sets the event's NUMBER_ variable and posts the handler.
+// exists or its widget's event of that kind is not bound), records the event's state (flags,
+// positions, key codes; done even when no label is bound), and when a label is bound sets the
+// event's NUMBER_ variable and posts the handler.
 void On_Component_Event(TForm1& F, int32_t Number, TEvent_Kind Kind, const TEvent_Data& Data);
 // A window's close request (Number 0: the main window, or a FORM): runs its close event and
 // tells whether the window may close (the main window refuses after CLOSE_INACTIVE when its
@@ -91,3 +97,13 @@ bool Events_Can_Start(const TForm1& F);
 // A user-event message from another program (wParam, lParam). Ignored while the program has
 // bound no handler to user events.
 void On_User_Event(TForm1& F, int32_t WParam, int32_t LParam);
+
+// --- Binding statements (one row per event kind) -----------------------------------------
+// ON_<event> n, label and OFF_<event> n: P1 the object (46, 47), P2 the label (56), existence
+// (51), the kinds of the event's row (50; object 0 unless the row refuses it). ON_ stores the
+// label's line and binds the widget's event when the row says so; OFF_ stores -1.
+void Bind_Event(TForm1& F, TEvent_Kind Kind, bool On);
+template <TEvent_Kind Kind>
+void Execute_On(TForm1& F) { Bind_Event(F, Kind, true); }
+template <TEvent_Kind Kind>
+void Execute_Off(TForm1& F) { Bind_Event(F, Kind, false); }

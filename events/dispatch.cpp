@@ -165,7 +165,34 @@ void Record_Event_State(TForm1& F, TObject_Entry& E, TEvent_Kind Kind, const TEv
     }
 }
 
+// Events arrive faster than their handlers return: the run stops. A trap label would be
+// one more handler piled on the others, so the error is shown whatever the trap.
+void Too_Many_Events(TForm1& F)
+{
+    Report_Untrappable_Structure_Error(F, 27);  // Too much nested GOSUB or EVENTS
+    F.Error_Flag = true;
+}
+
 }  // namespace
+
+void Post_Handler(TForm1& F, const TPending_Handler& H)
+{
+    if (F.Terminate_Requested) return;  // the interpreter is ending: no handler starts
+    TEvent_State& S = F.Events;
+    if (F.Error_Flag) {
+        // The main loop is not running: the handler waits its turn in the queue.
+        S.Event_Queue.push_back(H);
+        if (++S.Event_Counter > Most_Pending_Returns) return Too_Many_Events(F);
+        if (!S.Event_Busy) Drain_Events(F);
+        return;
+    }
+    // A statement let messages through while the program runs: the handler becomes a GOSUB
+    // once that statement is done, so that whatever it does with the run position (a loop
+    // test that jumps, an error trap) stays its own. Room for its return is kept now.
+    if (S.Gosub_Depth + static_cast<int32_t>(S.Injected.size()) >= Most_Pending_Returns)
+        return Too_Many_Events(F);
+    S.Injected.push_back(H);
+}
 
 const TEvent_Row& Event_Row(TEvent_Kind Kind) { return Event_Rows[static_cast<size_t>(Kind)]; }
 
@@ -200,30 +227,7 @@ bool On_Close_Request(TForm1& F, int32_t Number)
 
 void On_Key_Press(TForm1& F, const std::string& Character) { F.Events.Key_Text = Character; }
 
-void Post_Event(TForm1& F, int32_t Line)
-{
-    TEvent_State& S = F.Events;
-    if (F.Error_Flag) {
-        // The main loop is not running: the handler waits its turn in the queue.
-        S.Event_Queue.push_back(Line);
-        if (++S.Event_Counter > Most_Pending_Returns) {
-            Report_Structure_Error(F, 27);  // Too much nested GOSUB or EVENTS
-            F.Error_Flag = true;
-            return;
-        }
-        if (!S.Event_Busy) Drain_Events(F);
-        return;
-    }
-    // A statement let messages through while the program runs: the handler is a GOSUB from
-    // the interrupted line, and runs from the line after its label once that statement returns.
-    if (!Push_Return(S, F.Current_Line)) {
-        Report_Structure_Error(F, 27);
-        F.Error_Flag = true;
-        return;
-    }
-    F.Split_Pending = false;
-    F.Current_Line = Line;
-}
+void Post_Event(TForm1& F, int32_t Line) { Post_Handler(F, TPending_Handler{Line, false, 0, 0}); }
 
 void Drain_Events(TForm1& F)
 {
@@ -240,15 +244,39 @@ void Drain_Events(TForm1& F)
         S.Event_Busy = true;
         S.In_Event = true;
         F.Error_Flag = false;
-        F.Current_Line = S.Event_Queue.front() + 1;
-        S.Event_Queue.erase(S.Event_Queue.begin());
+        const TPending_Handler H = S.Event_Queue.front();
+        S.Event_Queue.pop_front();
         --S.Event_Counter;
+        // Nothing runs below a queued handler: returns left by code that ended without
+        // them (END inside a subroutine) would make its RETURN jump there.
+        S.Gosub_Depth = 0;
+        S.User_Events.clear();
+        if (H.User) S.User_Events.push_back({0, H.WParam, H.LParam});
+        F.Current_Line = H.Line + 1;
         // A label on the last line has nothing after it: the handler ends at once.
         if (F.Current_Line <= F.Last_Line)
             F.Current_Text = F.Program_Lines[static_cast<size_t>(F.Current_Line)];
         Run_Lines_Guarded(F);
+        S.User_Events.clear();
     }
     S.Event_Busy = false;
     S.In_Event = false;
     F.Error_Flag = true;
+}
+
+void Enter_Injected_Events(TForm1& F)
+{
+    TEvent_State& S = F.Events;
+    for (const TPending_Handler& H : S.Injected) {
+        // Room was kept when the event arrived; only a statement that pushed returns after
+        // letting messages through could have taken it.
+        if (!Push_Return(S, F.Current_Line)) {
+            Too_Many_Events(F);
+            break;
+        }
+        F.Split_Pending = false;
+        F.Current_Line = H.Line;
+        if (H.User) S.User_Events.push_back({S.Gosub_Depth, H.WParam, H.LParam});
+    }
+    S.Injected.clear();
 }

@@ -1,6 +1,5 @@
 // What the files of events/ share: the table of event kinds, the widget handler that the
-// statements raising events call, and the label lookup of the binding statements. Internal
-// to events/.
+// statements raising events call, and the posting of a handler. Internal to events/.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +25,9 @@ const TEvent_Row& Event_Row(TEvent_Kind Kind);
 // The widget's handler of an event of existing object E, as the widget would call it: the
 // state update, the label test, the NUMBER_ variable, then Post_Event.
 void Raise_Event(TForm1& F, TObject_Entry& E, TEvent_Kind Kind, const TEvent_Data& Data);
+
+// Post_Event for any pending handler, a user event's with its values.
+void Post_Handler(TForm1& F, const TPending_Handler& H);
 
 // The label named by Text, upper-cased and trimmed: true with its line, false after error 56.
 bool Label_Line(TForm1& F, const std::string& Text, int32_t& Line);

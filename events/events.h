@@ -1,7 +1,10 @@
-// Events: the state that event binding and dispatch keep between statements.
+// Events: the labels a program binds to the events of its objects, the state events leave
+// for the program to read, and the two roads of a handler into the program: queued once the
+// main program has stopped, or injected as a GOSUB while it runs.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -31,13 +34,33 @@ struct TEvent_Data {
     int32_t Count = 0;             // receive: bytes delivered
 };
 
+// Pending returns (GOSUBs and injected handlers), or queued handlers, past this are
+// structure error 27.
+constexpr int32_t Most_Pending_Returns = 999;
+
+// A handler waiting to start: in the queue, or injected until its statement is done.
+struct TPending_Handler {
+    int32_t Line = 0;              // the label line; the handler runs from the line after it
+    bool User = false;             // a user event: the values its message carried follow
+    int32_t WParam = 0, LParam = 0;
+};
+
+// A user-event handler that runs: its values are USER_EVENT_WPARAM and USER_EVENT_LPARAM.
+struct TUser_Event_Frame {
+    int32_t Depth = 0;  // the GOSUB depth its own RETURN leaves (0: started from the queue)
+    int32_t WParam = 0, LParam = 0;
+};
+
 struct TEvent_State {
-    int32_t Gosub_Depth = 0;           // pending returns of GOSUBs and injected events
-    std::vector<int32_t> Gosub_Stack;  // lines to return to
+    int32_t Gosub_Depth = 0;           // pending returns of GOSUBs and injected handlers
+    std::vector<int32_t> Gosub_Stack;  // lines to return to, from index 1
     bool Event_Busy = false;           // Drain_Events is running further down the call stack
     bool In_Event = false;             // the code running was started from the queue
-    std::vector<int32_t> Event_Queue;  // label lines of the queued handlers, oldest first
+    std::deque<TPending_Handler> Event_Queue;  // queued handlers, oldest first
     int32_t Event_Counter = 0;         // NUMBER_EVENTS: handlers in the queue
+    // Handlers of events that arrived while the statement now running let messages
+    // through, in order of arrival; the run loop enters them once the statement is done.
+    std::vector<TPending_Handler> Injected;
     // Object numbers of the last events of each kind; -1 at run start.
     int32_t Number_Click = -1, Number_Double_Click = -1, Number_Change = -1;
     int32_t Number_Activate = -1, Number_Show = -1, Number_Key_Down = -1, Number_Key_Up = -1;
@@ -45,16 +68,13 @@ struct TEvent_State {
     int32_t Key_Down_Code = 0, Key_Down_Special = 0, Key_Up_Code = 0, Key_Up_Special = 0;
     std::string Key_Text;              // INKEY$ source: the last character typed
     int32_t User_Event_Line = -1;      // label line of ON_USER_EVENT, -1 none
-    bool User_Event_Active = false;    // a user event handler runs
-    int32_t User_Event_WParam = 0, User_Event_LParam = 0;
+    std::vector<TUser_Event_Frame> User_Events;  // the user-event handlers running, innermost last
 };
 
 // Resets the event state for a new run.
 void Reset_Events(TForm1& F);
 
 // --- The return stack, shared by GOSUB and the injected handlers ---------------------------
-// Pending returns past this are structure error 27.
-constexpr int32_t Most_Pending_Returns = 999;
 // Pushes Line as a return; false, with nothing pushed, when Most_Pending_Returns are pending
 // (the caller reports structure error 27).
 inline bool Push_Return(TEvent_State& S, int32_t Line)
@@ -66,11 +86,13 @@ inline bool Push_Return(TEvent_State& S, int32_t Line)
     S.Gosub_Stack[static_cast<size_t>(S.Gosub_Depth)] = Line;
     return true;
 }
-// Pops the last return (Gosub_Depth must be above 0) and gives its line.
+// Pops the last return (Gosub_Depth must be above 0) and gives its line; a user-event
+// handler that returns here is over.
 inline int32_t Pop_Return(TEvent_State& S)
 {
     const int32_t Line = S.Gosub_Stack[static_cast<size_t>(S.Gosub_Depth)];
     --S.Gosub_Depth;
+    while (!S.User_Events.empty() && S.Gosub_Depth < S.User_Events.back().Depth) S.User_Events.pop_back();
     return Line;
 }
 
@@ -86,17 +108,22 @@ void On_Component_Event(TForm1& F, int32_t Number, TEvent_Kind Kind, const TEven
 bool On_Close_Request(TForm1& F, int32_t Number);
 // A character typed while the main window has the focus (INKEY$); no label, no dispatch.
 void On_Key_Press(TForm1& F, const std::string& Character);
-// Runs the handler at label line Line for object Number: queued and drained when the main
-// loop is not running (Error_Flag set), injected as a GOSUB otherwise. Structure error 27 past
-// 999 pending returns or queued events.
+// A user-event message from another program (wParam, lParam): posts the ON_USER_EVENT
+// handler, which reads the two values. Ignored while no handler is bound.
+void On_User_Event(TForm1& F, int32_t WParam, int32_t LParam);
+// Runs the handler at label line Line: queued and drained when the main loop is not running
+// (Error_Flag set), injected as a GOSUB otherwise. Past Most_Pending_Returns pending returns
+// or queued handlers: structure error 27, shown whatever the trap, and the run stops.
+// Ignored once the interpreter is ending (TERMINATE, an untrapped error, the window closed).
 void Post_Event(TForm1& F, int32_t Line);
 // Runs the queued handlers one after the other, unless a drain is already running below.
 void Drain_Events(TForm1& F);
+// Enters the handlers injected during the statement just run as GOSUBs from the line it
+// left the run on, so that the next line to run is the first of the last one to arrive.
+// The run loop calls it after each statement that did not end the run.
+void Enter_Injected_Events(TForm1& F);
 // True while something can still start an event handler (timers, serial ports, queue).
 bool Events_Can_Start(const TForm1& F);
-// A user-event message from another program (wParam, lParam). Ignored while the program has
-// bound no handler to user events.
-void On_User_Event(TForm1& F, int32_t WParam, int32_t LParam);
 
 // --- Binding statements (one row per event kind) -----------------------------------------
 // ON_<event> n, label and OFF_<event> n: P1 the object (46, 47), P2 the label (56), existence
@@ -107,3 +134,5 @@ template <TEvent_Kind Kind>
 void Execute_On(TForm1& F) { Bind_Event(F, Kind, true); }
 template <TEvent_Kind Kind>
 void Execute_Off(TForm1& F) { Bind_Event(F, Kind, false); }
+void Execute_On_User_Event(TForm1& F);   // 56
+void Execute_Off_User_Event(TForm1& F);

@@ -510,6 +510,9 @@ bool Run_Compiled_Lines(TForm1& F)
             F.Re_Execute = false;
             if (!Run_Line(F, Line, *L)) return false;
             if (F.Error_Flag || F.Terminate_Requested || Stop_Requested()) return true;
+            // Events that arrived while a loop test let messages through run from here,
+            // as they do after a statement of the ordinary path.
+            if (!F.Events.Injected.empty()) Enter_Injected_Events(F);
         }
         ++F.Current_Line;
     }

@@ -122,12 +122,14 @@ bool System_Real_Value(TForm1& F, const std::string& Name, double& Value)
         long double X = 0;
         Value = Try_Read_Number(F, F.Error_Line_Text, X) ? static_cast<double>(X) : 0.0;
     } else if (Name == "USER_EVENT_LPARAM" || Name == "USER_EVENT_WPARAM") {
-        if (!E.User_Event_Active) {
+        // The values of the innermost user-event handler that runs.
+        if (E.User_Events.empty()) {
             Set_Expression_Error(F, "No active user event treatment",
                                  "Pas de traitement utilisateur actif");
             Value = 0;
         } else {
-            Value = Name == "USER_EVENT_LPARAM" ? E.User_Event_LParam : E.User_Event_WParam;
+            const TUser_Event_Frame& U = E.User_Events.back();
+            Value = Name == "USER_EVENT_LPARAM" ? U.LParam : U.WParam;
         }
     } else if (Name == "KEY_DOWN_CODE") Value = E.Key_Down_Code;
     else if (Name == "KEY_DOWN_SPECIAL") Value = E.Key_Down_Special;

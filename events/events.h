@@ -136,3 +136,12 @@ template <TEvent_Kind Kind>
 void Execute_Off(TForm1& F) { Bind_Event(F, Kind, false); }
 void Execute_On_User_Event(TForm1& F);   // 56
 void Execute_Off_User_Event(TForm1& F);
+
+// --- Statements that raise events and drive timers ---------------------------------------
+void Execute_Trigger_Click(TForm1& F);     // 46, 47, 51, 50, 172
+void Execute_Trigger_Key_Up(TForm1& F);    // 46, 47, 29, 51, 50, 208
+void Execute_Trigger_Key_Down(TForm1& F);  // 46, 47, 29, 51, 50, 209
+void Execute_Timer_On(TForm1& F);          // 46, 47, 51, 50
+void Execute_Timer_Off(TForm1& F);         // 46, 47, 51, 50
+void Execute_Timer_Off_All(TForm1& F);
+void Execute_Timer_Interval(TForm1& F);    // 46, 47, 29, 51, 50, 79

@@ -24,7 +24,7 @@ enum class TProperty : int32_t {
     Vertical,                  // TRACK_BAR, SCROLL_BAR, PROGRESS_BAR: 0 or 1
     Checked,                   // CHECK, OPTION, SUB_MENU: 0 or 1; TAB: the active page
     Secret,                    // EDIT: 1 shows "*" for every character
-    Timer_Enabled, Timer_Interval,  // TIMER: 0 or 1; milliseconds
+    Timer_Enabled, Timer_Interval,  // TIMER: 0 or 1; milliseconds (0: the timer never fires)
     Item_Index,                // CONTAINER_OPTION: the selected item, -1 none
 };
 

@@ -1,4 +1,5 @@
-// TRIGGER_*, the TIMER statements and the key codes events leave, on fake widgets.
+// TRIGGER_*, the TIMER statements, the event system variables and the functions that read
+// the state events leave, on fake widgets.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -92,6 +93,72 @@ TEST(Event_Statements, Key_Special_Codes)
         EXPECT_EQ(T.F.Events.Key_Down_Special, K.Down) << K.Modifiers;
         EXPECT_EQ(T.F.Events.Key_Up_Code, 0x41);
     }
+}
+
+// The NUMBER_ variables: -1 at run start; set once a label is found, except NUMBER_ACTIVATE
+// and NUMBER_SHOW, which every such event sets.
+TEST(Event_Statements, Number_Variables)
+{
+    TTest_Form T;
+    T.Run("LABEL H\nFORM 3\nBUTTON 4\nEDIT 5\nON_MOUSE_MOVE 4,H\nON_MOUSE_DOWN 4,H\nON_CHANGE 5,H\n"
+          "ON_DOUBLE_CLICK 3,H\nPRINT NUMBER_CLICK;NUMBER_MOUSE_MOVE;NUMBER_ACTIVATE;NUMBER_EVENTS\nEND\n"
+          "H:\nRETURN\n");
+    EXPECT_EQ(T.Platform.Printed, "-1-1-10\n");
+    On_Component_Event(T.F, 3, TEvent_Kind::Activate, {});
+    On_Component_Event(T.F, 3, TEvent_Kind::Show, {});
+    On_Component_Event(T.F, 4, TEvent_Kind::Click, {});
+    On_Component_Event(T.F, 4, TEvent_Kind::Mouse_Move, {});
+    On_Component_Event(T.F, 4, TEvent_Kind::Mouse_Down, {});
+    On_Component_Event(T.F, 5, TEvent_Kind::Change, {});
+    On_Component_Event(T.F, 3, TEvent_Kind::Double_Click, {});
+    const TEvent_State& E = T.F.Events;
+    EXPECT_EQ(E.Number_Activate, 3);
+    EXPECT_EQ(E.Number_Show, 3);
+    EXPECT_EQ(E.Number_Click, -1);  // no ON_CLICK
+    EXPECT_EQ(E.Number_Mouse_Move, 4);
+    EXPECT_EQ(E.Number_Mouse_Down, 4);
+    EXPECT_EQ(E.Number_Change, 5);
+    EXPECT_EQ(E.Number_Double_Click, 3);
+    EXPECT_EQ(E.Number_Mouse_Up, -1);
+}
+
+// CLICKED, DOUBLE_CLICKED and the button flags read 1 once after their event, then 0; the
+// positions stay; INKEY$ gives a typed character once. Object numbers are checked as every
+// object query checks them.
+TEST(Event_Statements, Functions_Read_And_Clear_The_State)
+{
+    TTest_Form T;
+    bool Sent = false;
+    T.Platform.On_Messages = [&](int) {
+        if (Sent || T.F.Current_Text != "PAUSE 1") return;
+        Sent = true;
+        TEvent_Data D;
+        D.X = 12;
+        D.Y = 34;
+        On_Component_Event(T.F, 2, TEvent_Kind::Click, {});
+        On_Component_Event(T.F, 2, TEvent_Kind::Double_Click, {});
+        On_Component_Event(T.F, 2, TEvent_Kind::Mouse_Down, D);
+        D.Right_Button = true;
+        D.X = 5;
+        On_Component_Event(T.F, 2, TEvent_Kind::Mouse_Up, D);
+        D.X = 7;
+        D.Y = 8;
+        On_Component_Event(T.F, 2, TEvent_Kind::Mouse_Move, D);
+        On_Key_Press(T.F, "k");
+    };
+    T.Run("EDIT 2\nPAUSE 1\n"
+          "PRINT CLICKED(2);DOUBLE_CLICKED(2);MOUSE_LEFT_DOWN(2);MOUSE_RIGHT_UP(2);MOUSE_LEFT_UP(2)\n"
+          "PRINT CLICKED(2);DOUBLE_CLICKED(2);MOUSE_LEFT_DOWN(2);MOUSE_RIGHT_UP(2)\n"
+          "PRINT MOUSE_X_LEFT_DOWN(2);\" \";MOUSE_Y_LEFT_DOWN(2);\" \";MOUSE_X_RIGHT_UP(2);\" \";"
+          "MOUSE_Y_RIGHT_UP(2);\" \";MOUSE_X_POSITION(2);\" \";MOUSE_Y_POSITION(2)\n"
+          "PRINT MOUSE_X_LEFT_DOWN(2)\nPRINT CLICKED(0);MOUSE_RIGHT_DOWN(0)\n"
+          "PRINT INKEY$;\"|\";INKEY$;\"|\"\nPRINT CLICKED(36)\n");
+    EXPECT_EQ(T.Platform.Printed, "11110\n0000\n12 34 5 34 7 8\n12\n00\nk||\n");
+    EXPECT_EQ(Last_Error(T), "9/(29) Not correct arithmetic expression : OBJECT number out of range");
+
+    TTest_Form U;
+    U.Run("PRINT MOUSE_X_POSITION(3)\n");
+    EXPECT_EQ(Last_Error(U), "1/(29) Not correct arithmetic expression : OBJECT does not exist (not created)");
 }
 
 // TIMER statements and the end rule of headless runs: an enabled timer with a label keeps

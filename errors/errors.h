@@ -31,6 +31,9 @@ const char* Localized(const TForm1& F, const char* English, const char* French);
 bool Report_Error(TForm1& F, int32_t N);
 // Reports structure error N (line "-1", no trace line). Always true.
 bool Report_Structure_Error(TForm1& F, int32_t N);
+// Reports structure error N as if no trap were set: for limits no trap label can help with.
+// Always true.
+bool Report_Untrappable_Structure_Error(TForm1& F, int32_t N);
 
 // --- Trace -----------------------------------------------------------------------------
 // Writes one trace line (date + "|" + time + Text) when the trace is on.

@@ -18,6 +18,8 @@ void Show_Error_Text(TForm1& F, const std::string& Text, const std::string& Line
         F.Platform->Show_Error(Box_Text, Editor_Text);
     }
     F.Platform->Request_Terminate(1);
+    // The interpreter ends once control is back in its loop; no event handler starts before.
+    F.Terminate_Requested = true;
 }
 
 std::string Current_Line_Number(const TForm1& F)
@@ -56,14 +58,21 @@ bool Report_Error(TForm1& F, int32_t N)
 
 bool Report_Structure_Error(TForm1& F, int32_t N)
 {
-    if (const TError_Text* E = Find_Structure_Error(N))
-        F.Error_Message = Localized(F, E->English, E->French);
     if (F.Error_Trap_On) {
+        if (const TError_Text* E = Find_Structure_Error(N))
+            F.Error_Message = Localized(F, E->English, E->French);
         F.Error_Number = N;
         F.Error_Line_Text = "-1";
         F.Current_Line = F.Error_Trap_Line;
         return true;
     }
+    return Report_Untrappable_Structure_Error(F, N);
+}
+
+bool Report_Untrappable_Structure_Error(TForm1& F, int32_t N)
+{
+    if (const TError_Text* E = Find_Structure_Error(N))
+        F.Error_Message = Localized(F, E->English, E->French);
     Show_Error_Text(F, "(" + std::to_string(N) + ") " + F.Error_Message, "-1");
     F.Error_Flag = true;
     return true;

@@ -2,41 +2,117 @@
 // program has stopped or injected as a GOSUB while it runs.
 #include "events/events.h"
 
+#include <iterator>
+
 #include "errors/errors.h"
+#include "events/event_rows.h"
 #include "execute/execute.h"
 #include "objects/objects.h"
 #include "state/form1.h"
 
 namespace {
 
-// Pending returns or queued handlers past this are structure error 27.
-constexpr int32_t Most_Pending = 999;
+// The kinds whose objects each statement of a binding pair accepts.
+constexpr TKind_Set Click_Kinds =
+    All_Kinds & ~Kinds({Kind_Main_Menu, Kind_Sound, Kind_Movie, Kind_Track_Bar, Kind_Open_Dialog,
+                        Kind_Save_Dialog, Kind_Scroll_Bar, Kind_Progress_Bar, Kind_Dlist});
+constexpr TKind_Set Double_Click_Kinds =
+    Kinds({Kind_Scene3d, Kind_Edit, Kind_Memo, Kind_Combo, Kind_Alpha, Kind_Form, Kind_List,
+           Kind_Picture, Kind_Option, Kind_Spin, Kind_Grid, Kind_Container, Kind_Memo_Rich,
+           Kind_Panel, Kind_Synedit});
+constexpr TKind_Set Change_Kinds = Kinds({Kind_Edit, Kind_Memo, Kind_Combo, Kind_Track_Bar,
+                                          Kind_Scroll_Bar, Kind_Spin, Kind_Memo_Rich, Kind_Synedit});
+constexpr TKind_Set Mouse_Kinds =
+    Kinds({Kind_Scene3d, Kind_Button, Kind_Edit, Kind_Memo, Kind_Alpha, Kind_Form, Kind_List,
+           Kind_Picture, Kind_Check, Kind_Option, Kind_Progress_Bar, Kind_Spin, Kind_Grid,
+           Kind_Container, Kind_Memo_Rich, Kind_Button_Picture, Kind_Scene2d, Kind_Panel,
+           Kind_Switch1, Kind_Container_Tab, Kind_Tab, Kind_Synedit, Kind_Chart});
+constexpr TKind_Set Key_Kinds =
+    Kinds({Kind_Button, Kind_Edit, Kind_Memo, Kind_Combo, Kind_Form, Kind_List, Kind_Check,
+           Kind_Option, Kind_Spin, Kind_Grid, Kind_Memo_Rich, Kind_Button_Picture, Kind_Scene2d,
+           Kind_Synedit});
+constexpr TKind_Set Form_Kinds = Kinds({Kind_Form});
 
-// What each event kind reads and writes: the label field of the object, and the NUMBER_
-// variable set once a label is found (nullptr: none).
-struct TEvent_Row {
-    TEvent_Kind Kind;
-    int32_t TObject_Entry::*Label;
-    int32_t TEvent_State::*Number_Variable;
-};
-// ORDER EVENT_KINDS: one row per TEvent_Kind, in its order.
+using EK = TEvent_Kind;
+using OE = TObject_Entry;
+using ES = TEvent_State;
+
+// ORDER EVENT_KINDS: one row per TEvent_Kind, in its order. OFF_DOUBLE_CLICK takes what
+// OFF_CLICK takes, OFF_CHANGE also a CONTAINER, OFF_SHOW no TAB; the main window has no
+// change event. Timer and receive have no OFF_ statement.
 const TEvent_Row Event_Rows[] = {
-    {TEvent_Kind::Click, &TObject_Entry::Click_Line, &TEvent_State::Number_Click},
-    {TEvent_Kind::Double_Click, &TObject_Entry::Double_Click_Line, &TEvent_State::Number_Double_Click},
-    {TEvent_Kind::Change, &TObject_Entry::Change_Line, &TEvent_State::Number_Change},
-    {TEvent_Kind::Timer, &TObject_Entry::Timer_Line, nullptr},
-    {TEvent_Kind::Mouse_Move, &TObject_Entry::Mouse_Move_Line, &TEvent_State::Number_Mouse_Move},
-    {TEvent_Kind::Mouse_Up, &TObject_Entry::Mouse_Up_Line, &TEvent_State::Number_Mouse_Up},
-    {TEvent_Kind::Mouse_Down, &TObject_Entry::Mouse_Down_Line, &TEvent_State::Number_Mouse_Down},
-    {TEvent_Kind::Key_Up, &TObject_Entry::Key_Up_Line, &TEvent_State::Number_Key_Up},
-    {TEvent_Kind::Key_Down, &TObject_Entry::Key_Down_Line, &TEvent_State::Number_Key_Down},
-    {TEvent_Kind::Close, &TObject_Entry::Close_Line, nullptr},
-    {TEvent_Kind::Activate, &TObject_Entry::Activate_Line, nullptr},
-    {TEvent_Kind::Show, &TObject_Entry::Show_Line, nullptr},
-    {TEvent_Kind::Resize, &TObject_Entry::Resize_Line, nullptr},
-    {TEvent_Kind::Move, &TObject_Entry::Move_Line, nullptr},
-    {TEvent_Kind::Receive, &TObject_Entry::Receive_Line, nullptr},
+    {EK::Click, &OE::Click_Line, &ES::Number_Click, Click_Kinds, Click_Kinds, true, false},
+    {EK::Double_Click, &OE::Double_Click_Line, &ES::Number_Double_Click, Double_Click_Kinds, Click_Kinds, true, false},
+    {EK::Change, &OE::Change_Line, &ES::Number_Change, Change_Kinds, Change_Kinds | Kinds({Kind_Container}), false, true},
+    {EK::Timer, &OE::Timer_Line, nullptr, Kinds({Kind_Timer}), 0, true, false},
+    {EK::Mouse_Move, &OE::Mouse_Move_Line, &ES::Number_Mouse_Move, Mouse_Kinds, Mouse_Kinds, true, true},
+    {EK::Mouse_Up, &OE::Mouse_Up_Line, &ES::Number_Mouse_Up, Mouse_Kinds, Mouse_Kinds, true, true},
+    {EK::Mouse_Down, &OE::Mouse_Down_Line, &ES::Number_Mouse_Down, Mouse_Kinds, Mouse_Kinds, true, true},
+    {EK::Key_Up, &OE::Key_Up_Line, &ES::Number_Key_Up, Key_Kinds, Key_Kinds, true, true},
+    {EK::Key_Down, &OE::Key_Down_Line, &ES::Number_Key_Down, Key_Kinds, Key_Kinds, true, true},
+    {EK::Close, &OE::Close_Line, nullptr, Form_Kinds, Form_Kinds, true, false},
+    {EK::Activate, &OE::Activate_Line, nullptr, Form_Kinds, Form_Kinds, true, false},
+    {EK::Show, &OE::Show_Line, nullptr, Kinds({Kind_Form, Kind_Tab}), Form_Kinds, true, false},
+    {EK::Resize, &OE::Resize_Line, nullptr, Form_Kinds, Form_Kinds, true, false},
+    {EK::Move, &OE::Move_Line, nullptr, Form_Kinds, Form_Kinds, true, false},
+    {EK::Receive, &OE::Receive_Line, nullptr, Kinds({Kind_Serial}), 0, true, false},
 };
+static_assert(std::size(Event_Rows) == Event_Kinds);
+
+// The widget events each kind binds when it is created (the main window: at run start);
+// others wait for their ON_ statement, and kinds not listed bind none.
+struct TCreation_Events {
+    int32_t Kind;
+    TEvent_Set Events;
+};
+constexpr TEvent_Set Click = Event_Bit(EK::Click), Double = Event_Bit(EK::Double_Click);
+constexpr TEvent_Set Mouse = Event_Bit(EK::Mouse_Move) | Event_Bit(EK::Mouse_Down) | Event_Bit(EK::Mouse_Up);
+constexpr TEvent_Set Pointing = Click | Double | Mouse;
+const TCreation_Events Creation_Events[] = {
+    {Kind_Form0, Pointing | Event_Bit(EK::Close) | Event_Bit(EK::Key_Up) | Event_Bit(EK::Key_Down) |
+                     Event_Bit(EK::Activate) | Event_Bit(EK::Show) | Event_Bit(EK::Resize) | Event_Bit(EK::Move)},
+    {Kind_Scene3d, Pointing},
+    {Kind_Button, Click | Mouse},
+    {Kind_Edit, Pointing},
+    {Kind_Memo, Pointing},
+    {Kind_Combo, Click | Double},
+    {Kind_Alpha, Pointing},
+    {Kind_Form, Pointing | Event_Bit(EK::Close) | Event_Bit(EK::Activate) | Event_Bit(EK::Show) |
+                    Event_Bit(EK::Resize)},
+    {Kind_List, Pointing},
+    {Kind_Picture, Pointing},
+    {Kind_Check, Click | Mouse},
+    {Kind_Option, Pointing},
+    {Kind_Sub_Menu, Click},
+    {Kind_Progress_Bar, Mouse},
+    {Kind_Spin, Pointing},
+    {Kind_Grid, Pointing},
+    {Kind_Container, Pointing},
+    {Kind_Memo_Rich, Pointing},
+    {Kind_Button_Picture, Click | Mouse},
+    {Kind_Timer, Event_Bit(EK::Timer)},
+    {Kind_Panel, Pointing},
+    {Kind_Container_Option, Click},
+    {Kind_Shape, Mouse},
+    {Kind_Hviewer, Click},
+    {Kind_Serial, Event_Bit(EK::Receive)},
+    {Kind_Led1, Click},
+    {Kind_Digit1, Event_Bit(EK::Mouse_Down)},
+    {Kind_Switch1, Pointing},
+    {Kind_Container_Tab, Mouse},
+    {Kind_Tab, Event_Bit(EK::Show) | Mouse},
+    {Kind_Synedit, Click | Double | Event_Bit(EK::Change) | Event_Bit(EK::Mouse_Move)},
+    {Kind_Chart, Pointing},
+};
+
+// True when the widget of E hands events of Kind to the program.
+bool Bound(const TObject_Entry& E, TEvent_Kind Kind)
+{
+    TEvent_Set Events = E.Events_Bound;
+    for (const TCreation_Events& C : Creation_Events)
+        if (C.Kind == E.Kind) Events |= C.Events;
+    return (Events & Event_Bit(Kind)) != 0;
+}
 
 // The modifier code of KEY_UP_SPECIAL and KEY_DOWN_SPECIAL: a later match replaces an
 // earlier one, so with all three keys the code is 6.
@@ -89,61 +165,69 @@ void Record_Event_State(TForm1& F, TObject_Entry& E, TEvent_Kind Kind, const TEv
     }
 }
 
+// Events arrive faster than their handlers return: the run stops. A trap label would be
+// one more handler piled on the others, so the error is shown whatever the trap.
+void Too_Many_Events(TForm1& F)
+{
+    Report_Untrappable_Structure_Error(F, 27);  // Too much nested GOSUB or EVENTS
+    F.Error_Flag = true;
+}
+
 }  // namespace
+
+void Post_Handler(TForm1& F, const TPending_Handler& H)
+{
+    if (F.Terminate_Requested) return;  // the interpreter is ending: no handler starts
+    TEvent_State& S = F.Events;
+    if (F.Error_Flag) {
+        // The main loop is not running: the handler waits its turn in the queue.
+        S.Event_Queue.push_back(H);
+        if (++S.Event_Counter > Most_Pending_Returns) return Too_Many_Events(F);
+        if (!S.Event_Busy) Drain_Events(F);
+        return;
+    }
+    // A statement let messages through while the program runs: the handler becomes a GOSUB
+    // once that statement is done, so that whatever it does with the run position (a loop
+    // test that jumps, an error trap) stays its own. Room for its return is kept now.
+    if (S.Gosub_Depth + static_cast<int32_t>(S.Injected.size()) >= Most_Pending_Returns)
+        return Too_Many_Events(F);
+    S.Injected.push_back(H);
+}
+
+const TEvent_Row& Event_Row(TEvent_Kind Kind) { return Event_Rows[static_cast<size_t>(Kind)]; }
+
+void Raise_Event(TForm1& F, TObject_Entry& E, TEvent_Kind Kind, const TEvent_Data& Data)
+{
+    Record_Event_State(F, E, Kind, Data);
+    const TEvent_Row& R = Event_Row(Kind);
+    const int32_t Line = E.*R.Label;
+    if (Line == -1) return;
+    if (R.Number_Variable != nullptr) F.Events.*R.Number_Variable = E.Number;
+    // A queued handler may run from here, and delete or move E: it is not read again.
+    Post_Event(F, Line);
+}
 
 void On_Component_Event(TForm1& F, int32_t Number, TEvent_Kind Kind, const TEvent_Data& Data)
 {
     TObject_Entry* E = Existing_Entry(F, Number);
     if (E == nullptr) return;  // deleted since its widget sent this
-    Record_Event_State(F, *E, Kind, Data);
-    const TEvent_Row& R = Event_Rows[static_cast<size_t>(Kind)];
-    const int32_t Line = E->*R.Label;
-    if (Line == -1) return;
-    if (R.Number_Variable != nullptr) F.Events.*R.Number_Variable = Number;
-    Post_Event(F, Line);
+    if (!Bound(*E, Kind)) return;
+    Raise_Event(F, *E, Kind, Data);
 }
 
 bool On_Close_Request(TForm1& F, int32_t Number)
 {
-    const bool Bound = Object_Exists(F, Number) &&
-                       F.Objects.Table[static_cast<size_t>(Number)].Close_Line != -1;
+    const bool Bound_Label = Object_Exists(F, Number) &&
+                             F.Objects.Table[static_cast<size_t>(Number)].Close_Line != -1;
     On_Component_Event(F, Number, TEvent_Kind::Close, {});
-    const bool Refused = Number == 0 && Bound && F.Objects.Close_Refused;
+    const bool Refused = Number == 0 && Bound_Label && F.Objects.Close_Refused;
     if (Number == 0 && F.Editor_Mode && !F.Embedded_Program) F.Platform->Send_To_Editor("-2/Close");
     return !Refused;
 }
 
 void On_Key_Press(TForm1& F, const std::string& Character) { F.Events.Key_Text = Character; }
 
-void Post_Event(TForm1& F, int32_t Line)
-{
-    TEvent_State& S = F.Events;
-    if (F.Error_Flag) {
-        // The main loop is not running: the handler waits its turn in the queue.
-        S.Event_Queue.push_back(Line);
-        if (++S.Event_Counter > Most_Pending) {
-            Report_Structure_Error(F, 27);  // Too much nested GOSUB or EVENTS
-            F.Error_Flag = true;
-            return;
-        }
-        if (!S.Event_Busy) Drain_Events(F);
-        return;
-    }
-    // A statement let messages through while the program runs: the handler is a GOSUB from
-    // the interrupted line, and runs from the line after its label once that statement returns.
-    if (++S.Gosub_Depth > Most_Pending) {
-        Report_Structure_Error(F, 27);
-        F.Error_Flag = true;
-        return;
-    }
-    if (S.Gosub_Stack.size() <= static_cast<size_t>(S.Gosub_Depth))
-        S.Gosub_Stack.resize(static_cast<size_t>(S.Gosub_Depth) + 2);
-    S.Gosub_Stack[static_cast<size_t>(S.Gosub_Depth)] = F.Current_Line;
-    F.Split_Pending = false;
-    F.Current_Line = Line;
-    Handler_Active(F);  // drops the handlers that have returned
-    S.Injected_Depths.push_back(S.Gosub_Depth);
-}
+void Post_Event(TForm1& F, int32_t Line) { Post_Handler(F, TPending_Handler{Line, false, 0, 0}); }
 
 bool Handler_Active(TForm1& F)
 {
@@ -151,7 +235,8 @@ bool Handler_Active(TForm1& F)
     while (!S.Injected_Depths.empty() &&
            (S.Gosub_Depth < S.Injected_Depths.back() || F.Error_Flag))
         S.Injected_Depths.pop_back();
-    return S.In_Event || S.Event_Busy || !S.Event_Queue.empty() || !S.Injected_Depths.empty();
+    return S.In_Event || S.Event_Busy || !S.Event_Queue.empty() || !S.Injected.empty() ||
+           !S.Injected_Depths.empty();
 }
 
 void Drain_Events(TForm1& F)
@@ -169,15 +254,41 @@ void Drain_Events(TForm1& F)
         S.Event_Busy = true;
         S.In_Event = true;
         F.Error_Flag = false;
-        F.Current_Line = S.Event_Queue.front() + 1;
-        S.Event_Queue.erase(S.Event_Queue.begin());
+        const TPending_Handler H = S.Event_Queue.front();
+        S.Event_Queue.pop_front();
         --S.Event_Counter;
+        // Nothing runs below a queued handler: returns left by code that ended without
+        // them (END inside a subroutine) would make its RETURN jump there.
+        S.Gosub_Depth = 0;
+        S.User_Events.clear();
+        if (H.User) S.User_Events.push_back({0, H.WParam, H.LParam});
+        F.Current_Line = H.Line + 1;
         // A label on the last line has nothing after it: the handler ends at once.
         if (F.Current_Line <= F.Last_Line)
             F.Current_Text = F.Program_Lines[static_cast<size_t>(F.Current_Line)];
         Run_Lines_Guarded(F);
+        S.User_Events.clear();
     }
     S.Event_Busy = false;
     S.In_Event = false;
     F.Error_Flag = true;
+}
+
+void Enter_Injected_Events(TForm1& F)
+{
+    TEvent_State& S = F.Events;
+    for (const TPending_Handler& H : S.Injected) {
+        // Room was kept when the event arrived; only a statement that pushed returns after
+        // letting messages through could have taken it.
+        if (!Push_Return(S, F.Current_Line)) {
+            Too_Many_Events(F);
+            break;
+        }
+        F.Split_Pending = false;
+        F.Current_Line = H.Line;
+        if (H.User) S.User_Events.push_back({S.Gosub_Depth, H.WParam, H.LParam});
+        Handler_Active(F);  // drops the handlers that have returned
+        S.Injected_Depths.push_back(S.Gosub_Depth);
+    }
+    S.Injected.clear();
 }

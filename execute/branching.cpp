@@ -60,14 +60,10 @@ void Execute_Gosub(TForm1& F)
 {
     int32_t Line;
     if (!Find_Label_From(F, 7, Line)) { Report_Error(F, 56); return; }
-    TEvent_State& E = F.Events;
-    if (++E.Gosub_Depth > 999) {
+    if (!Push_Return(F.Events, F.Current_Line)) {
         Report_Structure_Error(F, 27);  // Too much nested GOSUB or EVENTS
         return;
     }
-    if (E.Gosub_Stack.size() <= static_cast<size_t>(E.Gosub_Depth))
-        E.Gosub_Stack.resize(static_cast<size_t>(E.Gosub_Depth) + 2);
-    E.Gosub_Stack[static_cast<size_t>(E.Gosub_Depth)] = F.Current_Line;
     F.Current_Line = Line;
 }
 
@@ -81,8 +77,7 @@ void Execute_Return(TForm1& F)
         return;
     }
     if (E.Gosub_Depth == 0) { Report_Error(F, 83); return; }  // RETURN without GOSUB
-    F.Current_Line = E.Gosub_Stack[static_cast<size_t>(E.Gosub_Depth)];
-    --E.Gosub_Depth;
+    F.Current_Line = Pop_Return(E);
 }
 
 void Execute_If(TForm1& F)

@@ -338,12 +338,7 @@ bool Run_Next(TForm1& F, TCompiled_Line& L)
 
 bool Run_Gosub(TForm1& F, const TCompiled_Line& L)
 {
-    TEvent_State& E = F.Events;
-    if (E.Gosub_Depth >= 999) return false;  // the statement reports the nesting
-    ++E.Gosub_Depth;
-    if (E.Gosub_Stack.size() <= static_cast<size_t>(E.Gosub_Depth))
-        E.Gosub_Stack.resize(static_cast<size_t>(E.Gosub_Depth) + 2);
-    E.Gosub_Stack[static_cast<size_t>(E.Gosub_Depth)] = F.Current_Line;
+    if (!Push_Return(F.Events, F.Current_Line)) return false;  // the statement reports the nesting
     F.Current_Line = L.Line;
     return true;
 }
@@ -352,8 +347,7 @@ bool Run_Return(TForm1& F)
 {
     TEvent_State& E = F.Events;
     if (E.Gosub_Depth == 0) return false;  // an event handler's end, or an error
-    F.Current_Line = E.Gosub_Stack[static_cast<size_t>(E.Gosub_Depth)];
-    --E.Gosub_Depth;
+    F.Current_Line = Pop_Return(E);
     return true;
 }
 
@@ -516,6 +510,9 @@ bool Run_Compiled_Lines(TForm1& F)
             F.Re_Execute = false;
             if (!Run_Line(F, Line, *L)) return false;
             if (F.Error_Flag || F.Terminate_Requested || Stop_Requested()) return true;
+            // Events that arrived while a loop test let messages through run from here,
+            // as they do after a statement of the ordinary path.
+            if (!F.Events.Injected.empty()) Enter_Injected_Events(F);
         }
         ++F.Current_Line;
     }

@@ -3,6 +3,7 @@
 #include "execute/execute.h"
 
 #include "errors/errors.h"
+#include "events/events.h"
 #include "expressions/expressions.h"
 #include "state/form1.h"
 #include "state/state.h"
@@ -10,6 +11,7 @@
 void Run_Lines(TForm1& F)
 {
     const bool Compiled = !Reference_Mode();
+    F.Events.Injected.clear();  // events of a run that has ended are not carried into this one
     while (F.Current_Line <= F.Last_Line) {
         bool Counted = F.Statement_Budget >= 0;  // set by fuzzing only
         if (Counted) {
@@ -24,6 +26,7 @@ void Run_Lines(TForm1& F)
             F.Re_Execute = false;
             if (Counted && Compiled && !F.Trace_On && Run_Compiled_Line(F)) {
                 if (F.Error_Flag || F.Terminate_Requested || Stop_Requested()) break;
+                if (!F.Events.Injected.empty()) Enter_Injected_Events(F);
             } else {
                 F.Current_Text = Line;
                 if (F.Trace_On)
@@ -37,10 +40,14 @@ void Run_Lines(TForm1& F)
                 // The user closed the window while the statement let messages through, or the
                 // process was asked to stop from outside.
                 if (F.Terminate_Requested || Stop_Requested()) break;
+                // Handlers of events that arrived while the statement let messages through
+                // run next, each returning to where the one before it would have gone on.
+                if (!F.Events.Injected.empty()) Enter_Injected_Events(F);
             }
         }
         ++F.Current_Line;
     }
+    F.Events.Injected.clear();  // they arrived during the statement that ended the run
     Close_Trace(F, "*** TRACE OFF ***");
     if (F.Terminate_Requested && F.Embedded_Program) F.Platform->Request_Terminate(0);
 }

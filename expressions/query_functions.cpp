@@ -1,6 +1,7 @@
 // Queries of things other subsystems own: GUI objects, 3D objects, sprites, the loaded DLL,
 // the parallel port, the spreadsheet application and the LIBRARY slots. Each applies the
-// number checks of its kind; what exists so far is only the main window, FORM0.
+// number checks of its kind. Of the objects, only the state their events leave is served
+// so far; every kind keeps it.
 #include "expressions/function_support.h"
 
 #include <iterator>
@@ -68,6 +69,29 @@ bool Object_Query_At(TForm1& F, const TArgs& A, std::string&)
     int32_t N;
     if (!Check_Object_Number(F, A[Object_Argument], N)) return false;
     return Object_Query_Unserved(F);
+}
+
+// CLICKED, DOUBLE_CLICKED and the four MOUSE_ button flags: 1 after such an event on the
+// object, and 0 again once read.
+template <int32_t TObject_Entry::*Flag>
+bool Event_Flag(TForm1& F, const TArgs& A, std::string& R)
+{
+    int32_t N;
+    if (!Check_Object_Number(F, A[0], N)) return false;
+    int32_t& Value = F.Objects.Table[static_cast<size_t>(N)].*Flag;
+    Put_Integer(R, Value);
+    Value = 0;
+    return true;
+}
+
+// The pointer positions the mouse events left on the object.
+template <int32_t TObject_Entry::*Position>
+bool Event_Position(TForm1& F, const TArgs& A, std::string& R)
+{
+    int32_t N;
+    if (!Check_Object_Number(F, A[0], N)) return false;
+    Put_Integer(R, F.Objects.Table[static_cast<size_t>(N)].*Position);
+    return true;
 }
 
 bool Object_Exists_Query(TForm1& F, const TArgs& A, std::string& R)
@@ -193,15 +217,28 @@ const std::vector<TFunction_Entry>& Query_Functions()
             {'W', "EXCEL_READ_MATRIX$", "NN", 'T', Excel_Read},
             {'W', "EXCEL_READ_MATRIX_FORMULA$", "NN", 'T', Excel_Read},
             {'W', "LIBRARY$", "N", 'T', Library},
+            {'F', "CLICKED", "N", 'N', Event_Flag<&TObject_Entry::Clicked>},
+            {'F', "DOUBLE_CLICKED", "N", 'N', Event_Flag<&TObject_Entry::Double_Clicked>},
+            {'F', "MOUSE_LEFT_DOWN", "N", 'N', Event_Flag<&TObject_Entry::Left_Down>},
+            {'F', "MOUSE_LEFT_UP", "N", 'N', Event_Flag<&TObject_Entry::Left_Up>},
+            {'F', "MOUSE_RIGHT_DOWN", "N", 'N', Event_Flag<&TObject_Entry::Right_Down>},
+            {'F', "MOUSE_RIGHT_UP", "N", 'N', Event_Flag<&TObject_Entry::Right_Up>},
+            {'F', "MOUSE_X_LEFT_DOWN", "N", 'N', Event_Position<&TObject_Entry::Left_Down_X>},
+            {'F', "MOUSE_X_LEFT_UP", "N", 'N', Event_Position<&TObject_Entry::Left_Up_X>},
+            {'F', "MOUSE_X_RIGHT_DOWN", "N", 'N', Event_Position<&TObject_Entry::Right_Down_X>},
+            {'F', "MOUSE_X_RIGHT_UP", "N", 'N', Event_Position<&TObject_Entry::Right_Up_X>},
+            {'F', "MOUSE_Y_LEFT_DOWN", "N", 'N', Event_Position<&TObject_Entry::Left_Down_Y>},
+            {'F', "MOUSE_Y_LEFT_UP", "N", 'N', Event_Position<&TObject_Entry::Left_Up_Y>},
+            {'F', "MOUSE_Y_RIGHT_DOWN", "N", 'N', Event_Position<&TObject_Entry::Right_Down_Y>},
+            {'F', "MOUSE_Y_RIGHT_UP", "N", 'N', Event_Position<&TObject_Entry::Right_Up_Y>},
+            {'F', "MOUSE_X_POSITION", "N", 'N', Event_Position<&TObject_Entry::Mouse_X>},
+            {'F', "MOUSE_Y_POSITION", "N", 'N', Event_Position<&TObject_Entry::Mouse_Y>},
         };
         // clang-format off
         static const char* const Object_Queries[] = {
             "LEFT", "TOP", "WIDTH", "HEIGHT", "WIDTH_CLIENT", "HEIGHT_CLIENT", "HANDLE",
             "HANDLE_CANVAS", "ACTIVE", "INACTIVE", "SHOW", "HIDE", "CHECKED", "CHECKED_OPTION",
-            "CLICKED", "DOUBLE_CLICKED", "MOUSE_LEFT_DOWN", "MOUSE_LEFT_UP", "MOUSE_RIGHT_DOWN",
-            "MOUSE_RIGHT_UP", "MOUSE_X_LEFT_DOWN", "MOUSE_X_LEFT_UP", "MOUSE_X_RIGHT_DOWN",
-            "MOUSE_X_RIGHT_UP", "MOUSE_Y_LEFT_DOWN", "MOUSE_Y_LEFT_UP", "MOUSE_Y_RIGHT_DOWN",
-            "MOUSE_Y_RIGHT_UP", "MOUSE_X_POSITION", "MOUSE_Y_POSITION", "COUNT", "ITEM_INDEX",
+            "COUNT", "ITEM_INDEX",
             "POSITION", "CARET_POSITION", "CARET_X_POSITION", "CARET_Y_POSITION", "GRID_COLUMN",
             "GRID_ROW", "GRID_COLUMN_FIXED", "GRID_ROW_FIXED", "GRID_COLUMN_WIDTH",
             "GRID_ROW_HEIGHT", "PARENT"};

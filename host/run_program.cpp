@@ -160,5 +160,8 @@ void Run_Program(TForm1& F)
             Run_Lines_Guarded(F);
         }
     }
+    // The main program is over, also when it ran past its last line without END: from now
+    // on events wait in the queue and each handler runs on its own.
+    F.Error_Flag = true;
     F.Source_Received = false;
 }

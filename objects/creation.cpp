@@ -126,5 +126,10 @@ void Create_Object(TForm1& F, int32_t Kind)
             F.Objects_Platform->Set_Property(N, TProperty::Height, Size.Height);
         }
     }
+    if (Kind == Kind_Timer) {
+        // A new timer runs, once a second, from its creation on.
+        F.Objects_Platform->Set_Property(N, TProperty::Timer_Interval, 1000);
+        F.Objects_Platform->Set_Property(N, TProperty::Timer_Enabled, 1);
+    }
     Allocate_Object(F, N, Kind);
 }

@@ -66,6 +66,9 @@ struct TObject_Entry {
     int32_t Right_Up_X = 0, Right_Up_Y = 0, Right_Down_X = 0, Right_Down_Y = 0;
     int32_t Left_Up_X = 0, Left_Up_Y = 0, Left_Down_X = 0, Left_Down_Y = 0;
     int32_t Received_Count = 0;  // bytes delivered with the last receive event
+    // Widget events bound by ON_ statements, one bit per TEvent_Kind; those the kind binds
+    // at creation are not listed. OFF_ statements leave them bound.
+    uint32_t Events_Bound = 0;
 };
 
 // The object table and the designations that statements and system variables read.

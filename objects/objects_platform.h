@@ -32,7 +32,7 @@ enum class TProperty : int32_t {
     Checked,                   // CHECK, OPTION, SUB_MENU: 0 or 1; TAB: 1 makes it the active
                                // page, 0 hides its page
     Secret,                    // EDIT: 1 shows "*" for every character
-    Timer_Enabled, Timer_Interval,  // TIMER: 0 or 1; milliseconds
+    Timer_Enabled, Timer_Interval,  // TIMER: 0 or 1; milliseconds (0: the timer never fires)
     Item_Index,                // LIST, COMBO, CONTAINER_OPTION: the selected item from 0,
                                // -1 none
 };

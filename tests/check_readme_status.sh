@@ -12,7 +12,7 @@ work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 
 # Keyword, then 1 when built, 0 when not; the comment keyword (an apostrophe) is left out.
 grep -E '^ *\{"[A-Z0-9_]+",' "$table" |
-    sed -E 's/^ *\{"([A-Z0-9_]+)",.*,[[:space:]]*([A-Za-z_][A-Za-z_0-9<>]*)\},?.*$/\1 \2/' |
+    sed -E 's/^ *\{"([A-Z0-9_]+)",.*,[[:space:]]*([A-Za-z_][A-Za-z_0-9<>:]*)\},?.*$/\1 \2/' |
     awk '{ print $1, ($2 == "Execute_Not_Built" ? 0 : 1) }' | sort -u >"$work/keywords"
 if [ ! -s "$work/keywords" ] || grep -q -v -E '^[A-Z0-9_]+ [01]$' "$work/keywords"; then
     echo "cannot read the keyword table $table"; exit 1

@@ -17,7 +17,8 @@
 
 namespace {
 
-// ORDER SYSTEM_VARIABLES: registration order; entries 1 to 52 of every run.
+// ORDER SYSTEM_VARIABLES: registration order; entries 1 to 55 of every run. The object
+// numbers of the last mouse events come last, so that the others keep their entries.
 const char* const System_Names[] = {
     "CLIPBOARD_STRING_PASTE$", "DATE$", "DATE_DAY", "DATE_MONTH", "DATE_YEAR", "DIR_CURRENT$",
     "ENVIRONMENT$", "ERROR_LINE", "ERROR_NUMBER", "ERROR_TYPE$", "FILE_FIND_FIRST$",
@@ -29,9 +30,10 @@ const char* const System_Names[] = {
     "NUMBER_SHOW", "NUMBER_CURRENT_LINE", "NUMBER_KEY_DOWN", "NUMBER_KEY_UP", "NUMBER_OBJECTS",
     "NUMBER_PRINT_TARGET", "NUMBER_2D_TARGET", "NUMBER_COMMAND_TARGET", "NUMBER_INPUT_SOURCE",
     "NUMBER_SPRITES", "NUMBER_SPRITE_TARGET", "NUMBER_3D_OBJECTS", "NUMBER_3D_TARGET",
+    "NUMBER_MOUSE_DOWN", "NUMBER_MOUSE_MOVE", "NUMBER_MOUSE_UP",
 };
 constexpr int32_t System_Count = static_cast<int32_t>(std::size(System_Names));
-static_assert(System_Count == 52);
+static_assert(System_Count == 55);
 
 // True when Name is one of the system variables (the common case, an ordinary variable,
 // is answered by one hash lookup).
@@ -122,12 +124,14 @@ bool System_Real_Value(TForm1& F, const std::string& Name, double& Value)
         long double X = 0;
         Value = Try_Read_Number(F, F.Error_Line_Text, X) ? static_cast<double>(X) : 0.0;
     } else if (Name == "USER_EVENT_LPARAM" || Name == "USER_EVENT_WPARAM") {
-        if (!E.User_Event_Active) {
+        // The values of the innermost user-event handler that runs.
+        if (E.User_Events.empty()) {
             Set_Expression_Error(F, "No active user event treatment",
                                  "Pas de traitement utilisateur actif");
             Value = 0;
         } else {
-            Value = Name == "USER_EVENT_LPARAM" ? E.User_Event_LParam : E.User_Event_WParam;
+            const TUser_Event_Frame& U = E.User_Events.back();
+            Value = Name == "USER_EVENT_LPARAM" ? U.LParam : U.WParam;
         }
     } else if (Name == "KEY_DOWN_CODE") Value = E.Key_Down_Code;
     else if (Name == "KEY_DOWN_SPECIAL") Value = E.Key_Down_Special;
@@ -142,6 +146,9 @@ bool System_Real_Value(TForm1& F, const std::string& Name, double& Value)
     else if (Name == "NUMBER_SHOW") Value = E.Number_Show;
     else if (Name == "NUMBER_KEY_DOWN") Value = E.Number_Key_Down;
     else if (Name == "NUMBER_KEY_UP") Value = E.Number_Key_Up;
+    else if (Name == "NUMBER_MOUSE_DOWN") Value = E.Number_Mouse_Down;
+    else if (Name == "NUMBER_MOUSE_MOVE") Value = E.Number_Mouse_Move;
+    else if (Name == "NUMBER_MOUSE_UP") Value = E.Number_Mouse_Up;
     else if (Name == "NUMBER_CURRENT_LINE") {
         size_t L = static_cast<size_t>(F.Current_Line);
         long double X = 0;

@@ -163,7 +163,7 @@ void Execute_Dim(TForm1& F);   // 27, 35, 36, 37, 38, 39
 void Execute_Free(TForm1& F);  // 28
 
 // --- System variables ------------------------------------------------------------------
-// Registers the 52 system variables, in their fixed order, at run start.
+// Registers the 55 system variables, in their fixed order, at run start.
 void Declare_System_Variables(TForm1& F);
 // Computed values of the system variables; false when Name is not one of them.
 bool System_String_Value(TForm1& F, const std::string& Name, std::string& Value);

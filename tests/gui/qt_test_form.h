@@ -53,7 +53,11 @@ struct TQt_Test_Form {
     void Bind(int32_t N, int32_t TObject_Entry::*Field, const std::string& Name)
     {
         int32_t Line = -1;
-        if (Is_Label(F, Name, Line)) F.Objects.Table[static_cast<size_t>(N)].*Field = Line;
+        if (!Is_Label(F, Name, Line)) return;
+        TObject_Entry& E = F.Objects.Table[static_cast<size_t>(N)];
+        E.*Field = Line;
+        // As an ON_ statement would, the widget's events reach the program from now on.
+        E.Events_Bound = ~uint32_t(0);
     }
 
     TObject_Entry& Entry(int32_t N) { return F.Objects.Table[static_cast<size_t>(N)]; }

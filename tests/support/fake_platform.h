@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +25,16 @@ struct TFake_Platform : THost_Platform {
     uint32_t Clock = 1000;                // fake milliseconds
     int Terminate_Code = -1;              // first termination request, -1 none
 
-    void Process_Messages() override {}
+    // Stands in for the widgets while a statement lets messages through: a test raises its
+    // events here. Messages counts the calls.
+    std::function<void(int Messages)> On_Messages;
+    int Messages = 0;
+
+    void Process_Messages() override
+    {
+        ++Messages;
+        if (On_Messages) On_Messages(Messages);
+    }
     void Sleep_Ms(int32_t Ms) override { Clock += static_cast<uint32_t>(Ms); }
     uint32_t Tick_Count() override { return Clock; }
     std::string Date_Text() override { return "01/02/2026"; }

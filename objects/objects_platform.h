@@ -11,21 +11,33 @@
 enum class TProperty : int32_t {
     Left, Top, Width, Height,  // pixels; a FORM's Left/Top are its screen position
     Client_Width, Client_Height,  // read only: the inner area
-    Visible, Enabled,          // 0 or 1
-    Align_Client,              // 1: the widget fills its parent (FULL_SPACE); 0: placed
-    Color,                     // background (SHAPE: its fill)
+    Visible, Enabled,          // 0 or 1; TAB: whether the page is shown among the pages
+    // 1: the widget fills its parent (FULL_SPACE) from now on, its new size readable at once
+    // through Width and Height; 0: placed by Left, Top, Width and Height again.
+    Align_Client,
+    // Background. SHAPE: its fill. PICTURE, and BUTTON_PICTURE's glyph: the whole drawing
+    // surface is painted in it, erasing what was drawn.
+    Color,
     Font_Size, Font_Style,     // points; style bits: 1 bold, 2 italic, 4 underline, 8 strike
     Font_Color,
     Cursor,                    // the language's cursor codes: 0, -1, -2, -3, -4, -11, -18, -20, -21
     Hint_Shown,                // 0 or 1
-    Border_Style,              // FORM: 0 none, 1 small tool window, 2 normal sizeable
-    Window_State,              // FORM: 0 normal, 1 minimised, 2 maximised
+    Border_Style,              // FORM, main window: 0 none, 1 small tool window, 2 sizeable
+    Window_State,              // FORM, main window: 0 normal, 1 minimised, 2 maximised
     Range_Min, Range_Max, Position,  // TRACK_BAR, SCROLL_BAR, PROGRESS_BAR, SPIN
     Vertical,                  // TRACK_BAR, SCROLL_BAR, PROGRESS_BAR: 0 or 1
-    Checked,                   // CHECK, OPTION, SUB_MENU: 0 or 1; TAB: the active page
+    Checked,                   // CHECK, OPTION, SUB_MENU, LED1, SWITCH1: 0 or 1;
+                               // TAB: 1 makes it the active page of its CONTAINER_TAB
     Secret,                    // EDIT: 1 shows "*" for every character
     Timer_Enabled, Timer_Interval,  // TIMER: 0 or 1; milliseconds
     Item_Index,                // CONTAINER_OPTION: the selected item, -1 none
+    // PICTURE: size of its drawing surface; BUTTON_PICTURE: of its glyph bitmap (pixels).
+    // What was drawn inside the new size stays.
+    Surface_Width, Surface_Height,
+    // Read only: the id of the native window the widget shows in (an X11 window id; a child
+    // control gives its window's, rather than being made a native window of its own), 0 when
+    // it shows in none.
+    Window_Id,
 };
 
 // Text properties of widgets.
@@ -34,6 +46,7 @@ enum class TText_Property : int32_t {
     Text,       // content of EDIT, MEMO, COMBO, SPIN, MEMO_RICH (lines joined by CR LF)
     Hint,       // tool tip
     Font_Name,
+    Application_Title,  // object 0 only: the name the desktop shows for the application
 };
 
 // Actions on widgets that are neither properties nor creation.

@@ -141,6 +141,17 @@ void Post_Event(TForm1& F, int32_t Line)
     S.Gosub_Stack[static_cast<size_t>(S.Gosub_Depth)] = F.Current_Line;
     F.Split_Pending = false;
     F.Current_Line = Line;
+    Handler_Active(F);  // drops the handlers that have returned
+    S.Injected_Depths.push_back(S.Gosub_Depth);
+}
+
+bool Handler_Active(TForm1& F)
+{
+    TEvent_State& S = F.Events;
+    while (!S.Injected_Depths.empty() &&
+           (S.Gosub_Depth < S.Injected_Depths.back() || F.Error_Flag))
+        S.Injected_Depths.pop_back();
+    return S.In_Event || S.Event_Busy || !S.Event_Queue.empty() || !S.Injected_Depths.empty();
 }
 
 void Drain_Events(TForm1& F)

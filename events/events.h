@@ -33,6 +33,9 @@ struct TEvent_State {
     bool In_Event = false;             // the code running was started from the queue
     std::vector<int32_t> Event_Queue;  // label lines of the queued handlers, oldest first
     int32_t Event_Counter = 0;         // NUMBER_EVENTS: handlers in the queue
+    // Gosub depth of each handler injected into the running program; a handler has returned
+    // once the depth falls below its entry (entries are dropped lazily).
+    std::vector<int32_t> Injected_Depths;
     // Object numbers of the last events of each kind; -1 at run start.
     int32_t Number_Click = -1, Number_Double_Click = -1, Number_Change = -1;
     int32_t Number_Activate = -1, Number_Show = -1, Number_Key_Down = -1, Number_Key_Up = -1;
@@ -64,6 +67,9 @@ void On_Key_Press(TForm1& F, const std::string& Character);
 void Post_Event(TForm1& F, int32_t Line);
 // Runs the queued handlers one after the other, unless a drain is already running below.
 void Drain_Events(TForm1& F);
+// True while an event handler runs (queued or injected) or waits in the queue: user actions
+// are played only when this is false.
+bool Handler_Active(TForm1& F);
 // True while something can still start an event handler (timers, serial ports, queue).
 bool Events_Can_Start(const TForm1& F);
 // A user-event message from another program (wParam, lParam). Ignored while the program has

@@ -6,5 +6,4 @@ PRINT "Hello from ";NAME$;"!"
 PRINT "Version ";VERSION$
 PRINT "Three times seven is ";N% * 7
 PRINT "One third is ";1/3
-PRINT "Today is ";DATE$;" at ";TIME$
 END

@@ -26,6 +26,8 @@ std::string Cut_Item(std::string& Remaining)
     return Item;
 }
 
+}  // namespace
+
 // Stores Item, evaluated by the target's element type; false after error 29 or 52.
 bool Store_Item(TForm1& F, const TTarget& T, const std::string& Item)
 {
@@ -51,8 +53,6 @@ bool Store_Item(TForm1& F, const TTarget& T, const std::string& Item)
     }
     return true;
 }
-
-}  // namespace
 
 void Set_Up_Data(TForm1& F, int32_t Start)
 {

@@ -154,6 +154,10 @@ void Execute_Dim_Local(TForm1& F);    // 153, 154 and those of DIM
 // --- DATA ------------------------------------------------------------------------------
 // Finds the first DATA line at or after Start and makes it the reading position.
 void Set_Up_Data(TForm1& F, int32_t Start);
+// Evaluates Item by the element type of target T (a text for strings, a number rounded to
+// an integer for integers) and stores it there; false after error 29 or 52.
+struct TTarget;
+bool Store_Item(TForm1& F, const TTarget& T, const std::string& Item);
 void Execute_Read(TForm1& F);           // 59, 28, 60, 29, 52
 void Execute_Restore(TForm1& F);        // 59
 void Execute_Restore_Label(TForm1& F);  // 56

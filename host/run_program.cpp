@@ -14,6 +14,7 @@
 #include "files/files.h"
 #include "state/form1.h"
 #include "prepare/prepare.h"
+#include "textio/textio.h"
 #include "values/values.h"
 
 namespace {
@@ -116,6 +117,7 @@ void Init_Analyseur_De_Ligne(TForm1& F)
     F.Type_String.clear();
     Declare_System_Variables(F);
     Clear_Print(F);
+    Reset_Input(F);
     // Files a previous run left open are flushed and closed, so nothing it wrote is lost.
     Close_All_Files(F);
     F.Find = TFind_State();

@@ -115,6 +115,7 @@ struct TForm1 {
 
     // --- Other subsystems ---
     TPrint_State Print;
+    TInput_State Input;
     TFile_Tables Files;
     TFind_State Find;
     TObject_State Objects;

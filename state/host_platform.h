@@ -54,6 +54,11 @@ struct THost_Platform {
     virtual int32_t Main_Text_Width(const std::string& Text) = 0;
     // Copy of a printed text for headless runs (written to standard output there).
     virtual void Echo_Print(const std::string& Text, bool Stay_On_Line) = 0;
+    // Keyboard input of a headless run: true when INPUT from the keyboard reads lines of
+    // standard input instead of keys typed on the main window.
+    virtual bool Console_Keyboard() = 0;
+    // The next line of standard input (8-bit), or false once input has ended.
+    virtual bool Read_Console_Input(std::string& Line) = 0;
 
     virtual int32_t Screen_Width() = 0;
     virtual int32_t Screen_Height() = 0;

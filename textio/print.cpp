@@ -7,6 +7,8 @@
 #include "errors/errors.h"
 #include "execute/execute.h"
 #include "expressions/expressions.h"
+#include "objects/objects.h"
+#include "objects/objects_platform.h"
 #include "state/form1.h"
 
 namespace {
@@ -43,11 +45,27 @@ void Clear_Print(TForm1& F)
 void Imprime(TForm1& F, const std::string& Text, bool Stay_On_Line)
 {
     TPrint_State& P = F.Print;
+    const int32_t X = static_cast<int32_t>(std::lrint(P.X)), Y = static_cast<int32_t>(std::lrint(P.Y));
+    // A target deleted with its container (the designation is not re-checked) prints nothing
+    // and touches no widget.
+    const bool Exists = Object_Exists(F, P.Target) && Object_Kind(F, P.Target) == P.Target_Kind;
     if (P.Target == 0) {
         F.Platform->Process_Messages();
-        F.Platform->Draw_Main_Text(static_cast<int32_t>(std::lrint(P.X)),
-                                   static_cast<int32_t>(std::lrint(P.Y)), Text);
+        F.Platform->Draw_Main_Text(X, Y, Text);
         F.Platform->Echo_Print(Text, Stay_On_Line);
+    } else if (P.Target_Kind == Kind_Form || P.Target_Kind == Kind_Picture) {
+        F.Platform->Process_Messages();
+        // A handler run by those messages may have deleted the target.
+        if (Exists && Object_Exists(F, P.Target)) {
+            F.Objects_Platform->Draw_Text(P.Target, X, Y, Text);
+            F.Platform->Echo_Print(Text, Stay_On_Line);
+        }
+    } else {
+        // Text objects: the position is neither used nor moved, and the line never stays open.
+        if (!Exists) return;
+        if (P.Target_Kind == Kind_Edit) F.Objects_Platform->Set_Text(P.Target, TText_Property::Text, Text);
+        else F.Objects_Platform->Append_Line(P.Target, Text);
+        return;
     }
     if (Stay_On_Line) {
         P.X += F.Platform->Main_Text_Width(Text);

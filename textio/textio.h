@@ -15,6 +15,13 @@ struct TPrint_State {
     double Line_Spacing = 7.0;     // second part of the line advance
 };
 
+// The options and source of INPUT.
+struct TInput_State {
+    bool Mark = false;     // print "?" after the prompt (or alone)
+    bool Redo = false;     // an empty answer asks again (keyboard only)
+    bool Visible = true;   // typed characters are echoed on the print target
+};
+
 // Resets print state for a new run (main window, position 0, 0).
 void Clear_Print(TForm1& F);
 // Prints one finished text on the print target; a false Stay_On_Line ends the line.
@@ -23,3 +30,25 @@ void Imprime(TForm1& F, const std::string& Text, bool Stay_On_Line);
 void Execute_Print(TForm1& F);
 // PRINT alone: ends the line.
 void Execute_Print_Empty(TForm1& F);
+
+// --- Print targets ---------------------------------------------------------------------
+void Execute_Print_Target_Is(TForm1& F);  // 46, 47, 51, 50
+void Execute_Print_Locate(TForm1& F);     // 29
+void Execute_Print_X_Locate(TForm1& F);   // 29
+void Execute_Print_Y_Locate(TForm1& F);   // 29
+void Execute_Print_Clear(TForm1& F);
+void Execute_Cls(TForm1& F);              // 50
+
+// --- Input, message boxes and modal forms ------------------------------------------------
+// Resets the input options for a new run (mark off, redo off, visible on, keyboard source).
+void Reset_Input(TForm1& F);
+void Execute_Input(TForm1& F);            // 48, 28, 29, 52
+void Execute_Input_Source_Is(TForm1& F);  // 46, 47, 51, 50
+void Execute_Input_Mark_On(TForm1& F);
+void Execute_Input_Mark_Off(TForm1& F);
+void Execute_Input_Redo_On(TForm1& F);
+void Execute_Input_Redo_Off(TForm1& F);
+void Execute_Input_Visible_On(TForm1& F);
+void Execute_Input_Visible_Off(TForm1& F);
+void Execute_Message(TForm1& F);          // 52
+void Execute_Show_Modal(TForm1& F);       // 46, 47, 51, 50

@@ -35,12 +35,12 @@ TOption_Result Parse_Run_Option(const std::vector<std::string>& Words, size_t& I
             return TOption_Result::Bad;
         }
         ++I;
-    } else if (Word == "--snapshot") {
+    } else if (Word == "--snapshot" || Word == "--actions") {
         if (!Has_Value || Words[I + 1].empty()) {
-            Error = "--snapshot needs a file name";
+            Error = Word + " needs a file name";
             return TOption_Result::Bad;
         }
-        Line.Snapshot_Path = Words[++I];
+        (Word == "--snapshot" ? Line.Snapshot_Path : Line.Actions_Path) = Words[++I];
     } else {
         return TOption_Result::Not_An_Option;
     }
@@ -133,8 +133,8 @@ bool Parse_Bundled_Command_Line(const std::vector<std::string>& Words, TCommand_
 std::string Usage_Text()
 {
     return "usage: velmora PROGRAM.bas [ARGS...]\n"
-           "       velmora --headless [--timeout SECONDS] [--snapshot FILE.png] PROGRAM.bas "
-           "[ARGS...]\n"
+           "       velmora --headless [--timeout SECONDS] [--snapshot FILE.png] [--actions FILE] "
+           "PROGRAM.bas [ARGS...]\n"
            "       velmora --editor-link [NAME]\n"
            "       velmora --bundle PROGRAM.bas OUT [DATAFILE...]\n"
            "       velmora --version\n"
@@ -143,6 +143,7 @@ std::string Usage_Text()
            "  --headless          run without a visible window; text to standard output\n"
            "  --timeout SECONDS   end the run after SECONDS (exit status 124)\n"
            "  --snapshot FILE     save a picture of the main window when the run ends\n"
+           "  --actions FILE      play the user actions of FILE on the program's widgets\n"
            "  --editor-link       wait for programs from an editor on socket NAME\n"
            "  --bundle            write OUT, an executable that carries the program\n"
            "  --version           print the version\n"

@@ -11,6 +11,7 @@ struct TCommand_Line {
     bool Headless = false;
     double Timeout_Seconds = 0;       // 0: no time limit
     std::string Snapshot_Path;        // empty: no snapshot
+    std::string Actions_Path;         // empty: no user actions to play
     std::string Program_Path;         // empty: run the embedded program, if there is one
     std::vector<std::string> Params;  // the program's own parameters (UTF-8 as given)
     std::string Editor_Name = "velmora-editor";

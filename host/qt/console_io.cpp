@@ -49,25 +49,35 @@ std::string Printable_Message(const std::string& Text)
     return Out;
 }
 
-void Write_Console_Output(const std::string& Text, bool Stay_On_Line)
+namespace {
+
+// Writes bytes to standard output at once. A failed write asks the run to stop and is said
+// once on standard error, unless the reader went away (a closed pipe ends the run quietly,
+// as with other tools); nothing is written after it.
+void Write_Standard_Output(const std::string& Bytes)
 {
     if (Output_Failure.load() != 0)
         return;
-    std::string Utf8 = Cp1252_To_Utf8(Text);
-    if (!Stay_On_Line)
-        Utf8 += '\n';
     errno = 0;
-    const size_t Written = std::fwrite(Utf8.data(), 1, Utf8.size(), stdout);
-    if (std::fflush(stdout) == 0 && Written == Utf8.size())
+    const size_t Written = std::fwrite(Bytes.data(), 1, Bytes.size(), stdout);
+    if (std::fflush(stdout) == 0 && Written == Bytes.size())
         return;
     const int Error = errno != 0 ? errno : EIO;
     Output_Failure.store(Error);
     Request_Stop();
-    // A reader that went away (a closed pipe) ends the run quietly, as with other tools.
     if (Error != EPIPE)
         std::fprintf(stderr, "velmora: cannot write standard output: %s\n",
                      std::strerror(Error));
 }
+
+}  // namespace
+
+void Write_Console_Output(const std::string& Text, bool Stay_On_Line)
+{
+    Write_Standard_Output(Cp1252_To_Utf8(Text) + (Stay_On_Line ? "" : "\n"));
+}
+
+void Write_Console_Utf8_Line(const std::string& Utf8) { Write_Standard_Output(Utf8 + "\n"); }
 
 int Console_Output_Failure() { return Output_Failure.load(); }
 

@@ -15,6 +15,8 @@ std::string Flatten_Line_Breaks(const std::string& Text);
 // reader has gone (a closed pipe), and leaves its error number for Console_Output_Failure;
 // nothing more is written to standard output after it.
 void Write_Console_Output(const std::string& Text, bool Stay_On_Line);
+// Writes a UTF-8 text and a line feed to standard output, as Write_Console_Output does.
+void Write_Console_Utf8_Line(const std::string& Utf8);
 // The error number of the first failed write to standard output, 0 while none failed.
 int Console_Output_Failure();
 // Writes an 8-bit text and a line feed to standard error as UTF-8 (line breaks flattened,

@@ -18,6 +18,8 @@
 #include "state/form1.h"
 #include "host/host.h"
 #include "state/state.h"
+#include "host/actions.h"
+#include "host/qt/actions_player.h"
 #include "host/qt/bundle.h"
 #include "host/qt/command_line.h"
 #include "host/qt/console_io.h"
@@ -80,6 +82,32 @@ bool Parse_Words(int argc, char** argv, TCommand_Line& Line)
     Fail(Error);
     std::fputs(Usage_Text().c_str(), stderr);
     return false;
+}
+
+// The actions of --actions FILE; false after the message of an unreadable or malformed file.
+bool Load_Actions(const std::string& Path, std::vector<TUser_Action>& Actions)
+{
+    if (Path.empty())
+        return true;
+    std::string Bytes, Error;
+    if (!Read_File_Bytes(Path, Bytes, Error)) {
+        Fail(Error);
+        return false;
+    }
+    if (Parse_Actions(Bytes, Actions, Error))
+        return true;
+    std::fprintf(stderr, "[actions] %s\n", Error.c_str());
+    return false;
+}
+
+// Where the actions player finds the widgets of objects.
+TActions_Targets Actions_Targets(TQt_Platform& Platform)
+{
+    TActions_Targets Targets;
+    Targets.Widget = [&Platform](int32_t Number) -> QWidget* {
+        return Number == 0 ? &Platform.Main_Window() : nullptr;
+    };
+    return Targets;
 }
 
 // A window needs a display; without one the run goes on headless rather than abort in Qt.
@@ -180,6 +208,9 @@ int main(int argc, char** argv)
     std::optional<std::string> Program;
     if (Line.Mode == TStart_Mode::Run && !(Program = Load_Program(Line)))
         return 2;
+    std::vector<TUser_Action> Actions;
+    if (!Load_Actions(Line.Actions_Path, Actions))
+        return 2;
 
     Fall_Back_To_Headless(Line);
     Provide_Runtime_Folder();
@@ -229,6 +260,9 @@ int main(int argc, char** argv)
         Form1.Run_Requested = true;
     }
     Platform.Show_Main_Form();
+    TActions_Player Player(Form1, std::move(Actions), Actions_Targets(Platform));
+    Platform.Main_Window().Keep_Running = [&Player] { return Player.Playing(); };
+    Player.Start();
     // A waiting editor link polls gently; a program to run starts soon.
     Platform.Main_Window().Start_Timer1(Program ? 300 : 1000);
 

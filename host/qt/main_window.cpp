@@ -70,7 +70,7 @@ void TMain_Window::Timer1_Tick()
             QTimer::singleShot(0, this, [this] { Timer1_Tick(); });
         return;
     }
-    if (!Events_Can_Start(F))
+    if (!Events_Can_Start(F) && !(Keep_Running && Keep_Running()))
         F.Platform->Request_Terminate(F.Exception_Seen ? 3 : 0);
 }
 

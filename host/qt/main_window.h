@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 struct TForm1;
@@ -21,6 +22,9 @@ public:
 
     // Starts Timer1 with Interval_Ms between ticks (headless runs also tick once at once).
     void Start_Timer1(int Interval_Ms);
+    // Something outside the program that keeps a headless run alive while it says so (user
+    // actions still to play).
+    std::function<bool()> Keep_Running;
 
     // Wipes the canvas to the button face and resets pen and brush.
     void Reset_Canvas();

@@ -200,6 +200,14 @@ void TQt_Platform::Echo_Print(const std::string& Text, bool Stay_On_Line)
         Write_Console_Output(Text, Stay_On_Line);
 }
 
+bool TQt_Platform::Read_Console_Input(std::string& Line)
+{
+    std::optional<std::string> Read = Read_Console_Line();
+    if (!Read) return false;
+    Line = *Read;
+    return true;
+}
+
 int32_t TQt_Platform::Screen_Width()
 {
     QScreen* Screen = QGuiApplication::primaryScreen();

@@ -20,6 +20,8 @@ public:
     // Texts for the editor go through Link once it is set; before that they are dropped.
     void Set_Editor_Link(TEditor_Link* Link) { Editor_Link = Link; }
     bool Is_Headless() const { return Headless; }
+    bool Console_Keyboard() override { return Headless; }
+    bool Read_Console_Input(std::string& Line) override;
     // The code of the first termination request, if any was made.
     std::optional<int> Terminate_Code() const { return Exit_Code; }
 

@@ -77,6 +77,15 @@ struct TFake_Platform : THost_Platform {
     {
         return 6 * static_cast<int32_t>(Text.size());
     }
+    std::deque<std::string> Console_Lines;  // lines of standard input for INPUT
+    bool Console_Keyboard() override { return true; }
+    bool Read_Console_Input(std::string& Line) override
+    {
+        if (Console_Lines.empty()) return false;
+        Line = Console_Lines.front();
+        Console_Lines.pop_front();
+        return true;
+    }
     void Echo_Print(const std::string& Text, bool Stay_On_Line) override
     {
         Printed += Text;

@@ -1,0 +1,233 @@
+// The --actions player: each action becomes the mouse and key events a person's hand would
+// make, delivered through Qt's input handling to the widget under the pointer.
+#include "host/qt/actions_player.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMetaObject>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QTest>
+#include <QWidget>
+#include <cstdio>
+#include <utility>
+
+#include "events/events.h"
+#include "objects/objects.h"
+#include "host/qt/console_io.h"
+#include "state/form1.h"
+
+namespace {
+
+// After this long without a quiet moment an action is played anyway.
+constexpr qint64 Longest_Wait_Ms = 5000;
+
+struct TKey_Name {
+    const char* Name;
+    Qt::Key Key;
+};
+const TKey_Name Key_Names[] = {
+    {"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape}, {"Tab", Qt::Key_Tab},
+    {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete}, {"Left", Qt::Key_Left},
+    {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up}, {"Down", Qt::Key_Down},
+    {"Home", Qt::Key_Home}, {"End", Qt::Key_End}, {"Space", Qt::Key_Space},
+    {"F1", Qt::Key_F1}, {"F2", Qt::Key_F2}, {"F3", Qt::Key_F3}, {"F4", Qt::Key_F4},
+    {"F5", Qt::Key_F5}, {"F6", Qt::Key_F6}, {"F7", Qt::Key_F7}, {"F8", Qt::Key_F8},
+    {"F9", Qt::Key_F9}, {"F10", Qt::Key_F10}, {"F11", Qt::Key_F11}, {"F12", Qt::Key_F12},
+};
+
+Qt::Key Key_Of(const std::string& Name)
+{
+    if (Name.size() == 1) return static_cast<Qt::Key>(QChar(Name[0]).toUpper().unicode());
+    for (const TKey_Name& K : Key_Names)
+        if (Name == K.Name) return K.Key;
+    return Qt::Key_unknown;
+}
+
+Qt::KeyboardModifiers Modifiers_Of(const std::string& Text)
+{
+    Qt::KeyboardModifiers M;
+    if (Text.find("shift") != std::string::npos) M |= Qt::ShiftModifier;
+    if (Text.find("ctrl") != std::string::npos) M |= Qt::ControlModifier;
+    if (Text.find("alt") != std::string::npos) M |= Qt::AltModifier;
+    return M;
+}
+
+// The deepest visible widget under Point (relative to Top), and Point relative to it: a
+// person clicking a spin box's centre hits its inner edit.
+QWidget* Widget_At(QWidget* Top, QPoint& Point)
+{
+    QWidget* Child = Top->childAt(Point);
+    if (Child == nullptr) return Top;
+    Point = Child->mapFrom(Top, Point);
+    return Child;
+}
+
+// Makes W's window the active one and gives W the focus, as a click into it would.
+void Focus(QWidget* W)
+{
+    W->window()->activateWindow();
+    QApplication::setActiveWindow(W->window());
+    W->setFocus(Qt::OtherFocusReason);
+}
+
+void Write_Line(const std::string& Utf8) { Write_Console_Utf8_Line(Utf8); }
+
+}  // namespace
+
+TActions_Player::TActions_Player(TForm1& Form, std::vector<TUser_Action> List,
+                                 TActions_Targets Where)
+    : F(Form), Actions(std::move(List)), Targets(std::move(Where))
+{
+    connect(&Timer, &QTimer::timeout, this, [this] { Tick(); });
+}
+
+void TActions_Player::Start() { Timer.start(10); }
+
+bool TActions_Player::Quiet_Moment()
+{
+    // Before the run has started there is nothing to act on yet.
+    if (F.Run_Requested) return false;
+    return !Handler_Active(F);
+}
+
+void TActions_Player::Tick()
+{
+    if (Busy) return;
+    if (!Playing()) {
+        Timer.stop();
+        return;
+    }
+    const TUser_Action& A = Actions[Next];
+    if (!Waiting) {
+        Since.start();
+        Waiting = true;
+    }
+    if (A.Kind == TAction_Kind::Wait) {
+        if (Since.elapsed() < A.Milliseconds) return;
+    } else if (!Quiet_Moment() && Since.elapsed() < Longest_Wait_Ms) {
+        return;
+    }
+    Busy = true;
+    ++Next;
+    Waiting = false;
+    if (A.Kind != TAction_Kind::Wait) Play(A);
+    Busy = false;
+}
+
+void TActions_Player::Complain(const TUser_Action& A, const std::string& Message)
+{
+    Write_Console_Error("[actions] " + std::to_string(A.Line) + ": " + Message);
+}
+
+QWidget* TActions_Player::Available(const TUser_Action& A)
+{
+    QWidget* W = Targets.Widget ? Targets.Widget(A.Object) : nullptr;
+    const bool Exists = A.Object == 0 || Object_Exists(F, A.Object);
+    if (!Exists || W == nullptr || !W->isVisible()) {
+        Complain(A, "object " + std::to_string(A.Object) + " is not available");
+        return nullptr;
+    }
+    return W;
+}
+
+void TActions_Player::Play(const TUser_Action& A)
+{
+    switch (A.Kind) {
+    case TAction_Kind::User:
+        On_User_Event(F, A.X, A.Y);
+        return;
+    case TAction_Kind::Menu: {
+        QAction* Item = Targets.Menu_Action ? Targets.Menu_Action(A.Object) : nullptr;
+        if (Item == nullptr || !Object_Exists(F, A.Object) || !Item->isVisible() || !Item->isEnabled())
+            Complain(A, "object " + std::to_string(A.Object) + " is not available");
+        else
+            Item->trigger();
+        return;
+    }
+    case TAction_Kind::Snapshot: {
+        QWidget* W = A.Has_Point ? Available(A) : (Targets.Widget ? Targets.Widget(0) : nullptr);
+        if (W == nullptr) return;
+        const QString File = QString::fromLocal8Bit(A.Text.c_str());
+        if (!W->window()->grab().save(File, "PNG")) Complain(A, "cannot write " + A.Text);
+        return;
+    }
+    case TAction_Kind::Dump:
+        if (!Object_Exists(F, A.Object) || !Targets.Dump) {
+            Complain(A, "object " + std::to_string(A.Object) + " is not available");
+            return;
+        }
+        Write_Line(Targets.Dump(A.Object));
+        return;
+    default:
+        break;
+    }
+    QWidget* W = Available(A);
+    if (W == nullptr) return;
+    QPoint Point = A.Has_Point ? QPoint(A.X, A.Y) : W->rect().center();
+    switch (A.Kind) {
+    case TAction_Kind::Click: case TAction_Kind::Right_Click: case TAction_Kind::Double_Click:
+    case TAction_Kind::Press: case TAction_Kind::Release: {
+        QWidget* Target = Widget_At(W, Point);
+        const Qt::MouseButton Button = A.Kind == TAction_Kind::Right_Click ? Qt::RightButton : Qt::LeftButton;
+        if (A.Kind == TAction_Kind::Press) QTest::mousePress(Target, Button, {}, Point);
+        else if (A.Kind == TAction_Kind::Release) QTest::mouseRelease(Target, Button, {}, Point);
+        else if (A.Kind == TAction_Kind::Double_Click) QTest::mouseDClick(Target, Button, {}, Point);
+        else QTest::mouseClick(Target, Button, {}, Point);
+        return;
+    }
+    case TAction_Kind::Move: {
+        QWidget* Target = Widget_At(W, Point);
+        QTest::mouseMove(Target, Point);
+        return;
+    }
+    case TAction_Kind::Type:
+        Focus(W);
+        QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : W,
+                         QString::fromUtf8(A.Text.c_str()));
+        return;
+    case TAction_Kind::Key:
+        Focus(W);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : W,
+                        Key_Of(A.Text), Modifiers_Of(A.Modifiers));
+        return;
+    case TAction_Kind::Select: {
+        const int Item = A.X;
+        if (auto* List = qobject_cast<QListWidget*>(W)) {
+            if (Item >= List->count()) break;
+            List->scrollToItem(List->item(Item));
+            QPoint At = List->visualItemRect(List->item(Item)).center();
+            QTest::mouseClick(List->viewport(), Qt::LeftButton, {}, At);
+        } else if (auto* Combo = qobject_cast<QComboBox*>(W)) {
+            if (Item >= Combo->count()) break;
+            Combo->setCurrentIndex(Item);
+            QMetaObject::invokeMethod(Combo, "activated", Q_ARG(int, Item));
+        } else if (auto* Tabs = qobject_cast<QTabWidget*>(W)) {
+            if (Item >= Tabs->count()) break;
+            Tabs->setCurrentIndex(Item);
+        } else {
+            // An option group: its I-th option, clicked.
+            const QList<QAbstractButton*> Options = W->findChildren<QAbstractButton*>();
+            if (Item >= Options.size()) break;
+            QAbstractButton* Option = Options[Item];
+            QTest::mouseClick(Option, Qt::LeftButton, {}, Option->rect().center());
+        }
+        return;
+    }
+    case TAction_Kind::Close:
+        W->window()->close();
+        return;
+    case TAction_Kind::Resize:
+        W->window()->resize(A.X, A.Y);
+        return;
+    case TAction_Kind::Move_To:
+        W->window()->move(A.X, A.Y);
+        return;
+    default:
+        return;
+    }
+    Complain(A, "object " + std::to_string(A.Object) + " has no item " + std::to_string(A.X));
+}

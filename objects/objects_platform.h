@@ -18,8 +18,9 @@ enum class TProperty : int32_t {
     // Background. SHAPE: its fill. PICTURE, and BUTTON_PICTURE's glyph: the whole drawing
     // surface is painted in it, erasing what was drawn.
     Color,
-    Font_Size, Font_Style,     // points; style bits: 1 bold, 2 italic, 4 underline, 8 strike
-    Font_Color,
+    // The font: points; style bits 1 bold, 2 italic, 4 underline, 8 strike; its colour. A
+    // PICTURE's is the font its drawing surface writes with (Font_Name likewise).
+    Font_Size, Font_Style, Font_Color,
     Cursor,                    // the language's cursor codes: 0, -1, -2, -3, -4, -11, -18, -20, -21
     Hint_Shown,                // 0 or 1
     Border_Style,              // FORM, main window: 0 none, 1 small tool window, 2 sizeable

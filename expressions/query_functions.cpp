@@ -113,6 +113,16 @@ bool Parent_Query(TForm1& F, const TArgs& A, std::string& R)
     return true;
 }
 
+// The id of the native window the object shows in (menus: their own), from the platform.
+bool Handle(TForm1& F, const TArgs& A, std::string& R)
+{
+    constexpr TKind_Set Served = Visible_Kinds | Kinds({Kind_Main_Menu, Kind_Main_Menu_Pop});
+    int32_t N;
+    if (!Check_Served_Object(F, A[0], Served, N)) return false;
+    Put_Integer(R, F.Objects_Platform->Window_Id(N));
+    return true;
+}
+
 // No drawing context is handed out on this system: the canvas of a form or picture has the
 // handle 0, "none".
 bool Handle_Canvas(TForm1& F, const TArgs& A, std::string& R)
@@ -131,7 +141,7 @@ bool Handle_Form(TForm1& F, const TArgs& A, std::string& R)
     for (int32_t N = 0; N <= F.Objects.Capacity; ++N) {
         if (!In_Set(Kinds({Kind_Form0, Kind_Form}), Object_Kind(F, N))) continue;
         if (F.Objects_Platform->Get_Text(N, TText_Property::Caption) != A[0]) continue;
-        Put_Integer(R, F.Objects_Platform->Get_Property(N, TProperty::Window_Id));
+        Put_Integer(R, F.Objects_Platform->Window_Id(N));
         return true;
     }
     Put_Integer(R, 0);
@@ -276,10 +286,7 @@ const std::vector<TFunction_Entry>& Query_Functions()
             {'F', "CHECKED_OPTION", "N", 'N',
              Property_Query<TProperty::Checked, Kinds({Kind_Option})>},
             {'F', "POSITION", "N", 'N', Property_Query<TProperty::Position, Range_Kinds>},
-            // Menus answer with their own window's id, controls with the window they are in.
-            {'F', "HANDLE", "N", 'N',
-             Property_Query<TProperty::Window_Id,
-                            Visible_Kinds | Kinds({Kind_Main_Menu, Kind_Main_Menu_Pop})>},
+            {'F', "HANDLE", "N", 'N', Handle},
             {'F', "HANDLE_CANVAS", "N", 'N', Handle_Canvas},
             {'F', "PARENT", "N", 'N', Parent_Query},
             {'W', "HANDLE_FORM", "T", 'N', Handle_Form},

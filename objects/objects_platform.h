@@ -9,45 +9,41 @@
 
 // Numeric properties of widgets. Colours are 0xBBGGRR (red in the low byte).
 enum class TProperty : int32_t {
-    Left, Top, Width, Height,  // pixels; a FORM's Left/Top are its screen position
-    Client_Width, Client_Height,  // read only: the inner area
-    Visible, Enabled,          // 0 or 1; TAB: whether the page is shown among the pages
-    // 1: the widget fills its parent (FULL_SPACE) from now on, its new size readable at once
-    // through Width and Height; 0: placed by Left, Top, Width and Height again.
-    Align_Client,
-    // Background. SHAPE: its fill. PICTURE, and BUTTON_PICTURE's glyph: the whole drawing
-    // surface is painted in it, erasing what was drawn.
-    Color,
-    // The font: points; style bits 1 bold, 2 italic, 4 underline, 8 strike; its colour. A
-    // PICTURE's is the font its drawing surface writes with (Font_Name likewise).
-    Font_Size, Font_Style, Font_Color,
+    // Pixels; a window's (main window, FORM) are those of its outer frame, Left/Top its screen
+    // position. Setting one ends Align_Client; a PICTURE's drawing surface takes its new size.
+    Left, Top, Width, Height,
+    Client_Width, Client_Height,  // read only: the inner area (a window's is under its menu bar)
+    Visible, Enabled,          // 0 or 1
+    Align_Client,              // 1: the widget fills its parent and follows its resizes
+                               // (FULL_SPACE; a PICTURE's surface takes the new size once);
+                               // 0: placed
+    Color,                     // background (SHAPE: its fill; PICTURE: paints its whole surface;
+                               // a window: wipes its canvas to the colour)
+    Font_Size, Font_Style,     // points; style bits: 1 bold, 2 italic, 4 underline, 8 strike
+    Font_Color,
     Cursor,                    // the language's cursor codes: 0, -1, -2, -3, -4, -11, -18, -20, -21
     Hint_Shown,                // 0 or 1
-    Border_Style,              // FORM, main window: 0 none, 1 small tool window, 2 sizeable
-    Window_State,              // FORM, main window: 0 normal, 1 minimised, 2 maximised
-    Range_Min, Range_Max, Position,  // TRACK_BAR, SCROLL_BAR, PROGRESS_BAR, SPIN
-    Vertical,                  // TRACK_BAR, SCROLL_BAR, PROGRESS_BAR: 0 or 1
-    Checked,                   // CHECK, OPTION, SUB_MENU, LED1, SWITCH1: 0 or 1;
-                               // TAB: 1 makes it the active page of its CONTAINER_TAB
+    Border_Style,              // FORM: 0 none, 1 small tool window, 2 normal sizeable
+    Window_State,              // FORM: 0 normal, 1 minimised, 2 maximised
+    Range_Min, Range_Max, Position,  // TRACK_BAR, SCROLL_BAR, PROGRESS_BAR, SPIN (a SPIN whose
+                               // minimum and maximum are both 0 has no limits)
+    Vertical,                  // TRACK_BAR, SCROLL_BAR, PROGRESS_BAR: 0 or 1; a PROGRESS_BAR
+                               // that turns swaps its width and height
+    Checked,                   // CHECK, OPTION, SUB_MENU: 0 or 1; TAB: 1 makes it the active
+                               // page, 0 hides its page
     Secret,                    // EDIT: 1 shows "*" for every character
     Timer_Enabled, Timer_Interval,  // TIMER: 0 or 1; milliseconds
-    Item_Index,                // CONTAINER_OPTION: the selected item, -1 none
-    // PICTURE: size of its drawing surface; BUTTON_PICTURE: of its glyph bitmap (pixels).
-    // What was drawn inside the new size stays.
-    Surface_Width, Surface_Height,
-    // Read only: the id of the native window the widget shows in (an X11 window id; a child
-    // control gives its window's, rather than being made a native window of its own), 0 when
-    // it shows in none.
-    Window_Id,
+    Item_Index,                // LIST, COMBO, CONTAINER_OPTION: the selected item from 0,
+                               // -1 none
 };
 
 // Text properties of widgets.
 enum class TText_Property : int32_t {
     Caption,    // window title, button or label text, menu item text, group title
-    Text,       // content of EDIT, MEMO, COMBO, SPIN, MEMO_RICH (lines joined by CR LF)
+    Text,       // content of EDIT, MEMO, COMBO, SPIN, MEMO_RICH; LIST, DLIST: their items
+                // (lines joined by CR LF)
     Hint,       // tool tip
     Font_Name,
-    Application_Title,  // object 0 only: the name the desktop shows for the application
 };
 
 // Actions on widgets that are neither properties nor creation.
@@ -79,9 +75,21 @@ struct TObjects_Platform {
     virtual void Set_Text(int32_t Number, TText_Property Property, const std::string& Text) = 0;
     virtual std::string Get_Text(int32_t Number, TText_Property Property) = 0;
     virtual void Act(int32_t Number, TObject_Action Action) = 0;
+    // The id of the native window object Number shows in (an X11 window id; a child control
+    // gives its window's rather than being made a native window of its own; a menu its own),
+    // 0 when it shows in none. A platform that hands out no ids answers 0 for every object.
+    virtual int32_t Window_Id(int32_t Number)
+    {
+        (void)Number;
+        return 0;
+    }
+    // The name the desktop shows for the application as a whole (APPLICATION_TITLE); the
+    // main window's caption stays as it is. A platform without such a name ignores it.
+    virtual void Set_Application_Title(const std::string& Title) { (void)Title; }
 
-    // Print targets: draws Text at (X, Y) on the canvas of a FORM or the surface of a PICTURE,
-    // with its font; appends Text as a new line (MEMO) or item (LIST, COMBO).
+    // Print targets: draws Text at (X, Y) on the canvas of the main window (0) or a FORM or
+    // the surface of a PICTURE, with its font; appends Text as a new line (MEMO, MEMO_RICH) or
+    // item (LIST, COMBO, DLIST, and the radio items of a CONTAINER_OPTION).
     virtual void Draw_Text(int32_t Number, int32_t X, int32_t Y, const std::string& Text) = 0;
     virtual void Append_Line(int32_t Number, const std::string& Text) = 0;
 };

@@ -138,30 +138,12 @@ void Act(TForm1& F, const TCommand_Row& R, int32_t N, int32_t, const TRead_Value
     F.Objects_Platform->Act(N, static_cast<TObject_Action>(R.Constant));
 }
 
-// LEFT, TOP, WIDTH, HEIGHT. Leaving the fill-the-parent alignment first lets a FULL_SPACE
-// object be placed again. A PICTURE's drawing surface follows its size; a BUTTON_PICTURE
-// whose glyph is the target is not resized itself, its glyph is.
-void Place(TForm1& F, const TCommand_Row& R, int32_t N, int32_t Kind, const TRead_Values& V)
+// LEFT, TOP, WIDTH, HEIGHT: leaving the fill-the-parent alignment first lets a FULL_SPACE
+// object be placed again. The widget side resizes a PICTURE's drawing surface with it.
+void Place(TForm1& F, const TCommand_Row& R, int32_t N, int32_t, const TRead_Values& V)
 {
-    const bool Sizing = R.Property == TProperty::Width || R.Property == TProperty::Height;
-    const TProperty Surface =
-        R.Property == TProperty::Width ? TProperty::Surface_Width : TProperty::Surface_Height;
-    if (Sizing && Kind == Kind_Button_Picture && F.Objects.Button_Picture_Target == 2) {
-        Set(F, N, Surface, V.Number);
-        return;
-    }
     Set(F, N, TProperty::Align_Client, 0);
     Set(F, N, R.Property, V.Number);
-    if (Sizing && Kind == Kind_Picture) Set(F, N, Surface, V.Number);
-}
-
-void Fill_Parent(TForm1& F, const TCommand_Row&, int32_t N, int32_t Kind, const TRead_Values&)
-{
-    Set(F, N, TProperty::Align_Client, 1);
-    if (Kind != Kind_Picture) return;
-    TObjects_Platform& W = *F.Objects_Platform;
-    W.Set_Property(N, TProperty::Surface_Width, W.Get_Property(N, TProperty::Width));
-    W.Set_Property(N, TProperty::Surface_Height, W.Get_Property(N, TProperty::Height));
 }
 
 // CAPTION: the editor hears of the main window's new caption, unless the program runs on
@@ -217,30 +199,11 @@ void Set_Cursor(TForm1& F, const TCommand_Row& R, int32_t N, int32_t Kind, const
     Set(F, N, TProperty::Cursor, Beam ? -4 : R.Constant);
 }
 
-// VERTICAL and HORIZONTAL. A PROGRESS_BAR changing direction swaps its width and height,
-// so that VERTICAL twice swaps them once.
-void Orient(TForm1& F, const TCommand_Row& R, int32_t N, int32_t Kind, const TRead_Values&)
-{
-    TObjects_Platform& W = *F.Objects_Platform;
-    if (Kind == Kind_Progress_Bar && W.Get_Property(N, TProperty::Vertical) != R.Constant) {
-        const int32_t Width = W.Get_Property(N, TProperty::Width);
-        W.Set_Property(N, TProperty::Width, W.Get_Property(N, TProperty::Height));
-        W.Set_Property(N, TProperty::Height, Width);
-    }
-    W.Set_Property(N, TProperty::Vertical, R.Constant);
-}
-
 // MARK_ON: an OPTION takes the focus before it is checked; a TAB becomes the active page.
 void Mark_On(TForm1& F, const TCommand_Row&, int32_t N, int32_t Kind, const TRead_Values&)
 {
     if (Kind == Kind_Option) F.Objects_Platform->Act(N, TObject_Action::Set_Focus);
     Set(F, N, TProperty::Checked, 1);
-}
-
-// MARK_OFF: a TAB's page is hidden, as by HIDE.
-void Mark_Off(TForm1& F, const TCommand_Row&, int32_t N, int32_t Kind, const TRead_Values&)
-{
-    Set(F, N, Kind == Kind_Tab ? TProperty::Visible : TProperty::Checked, 0);
 }
 
 // --- Rows --------------------------------------------------------------------------------
@@ -262,8 +225,9 @@ constexpr TCommand_Row Rows[] = {
     {Command_Active, None, Visible_Kinds, No_Kinds, P::Enabled, 1, Set_Constant},
     {Command_Inactive, None, Visible_Kinds, No_Kinds, P::Enabled, 0, Set_Constant},
     {Command_Set_Focus, None, Focus_Kinds, Page_Control, Own, Focus, Act},
-    {Command_Full_Space, None, Pointed_Kinds, Kinds({Kind_Switch1, Kind_Tab}), Own, 0,
-     Fill_Parent},
+    // The widget side gives a PICTURE's drawing surface the size the object now fills.
+    {Command_Full_Space, None, Pointed_Kinds, Kinds({Kind_Switch1, Kind_Tab}), P::Align_Client,
+     1, Set_Constant},
     {Command_Caption, Text, Caption_Kinds, No_Kinds, Own, 0, Set_Caption},
     {Command_Text, Text, Text_Kinds, No_Kinds, Own, 0, Set_Content},
     {Command_Hint, Text, Pointed_Kinds, No_Kinds, Own, 0, Set_Hint},
@@ -302,10 +266,13 @@ constexpr TCommand_Row Rows[] = {
     {Command_Min, Number, Range_Kinds, No_Kinds, P::Range_Min, 0, Set_Number},
     {Command_Max, Number, Range_Kinds, No_Kinds, P::Range_Max, 0, Set_Number},
     {Command_Position, Number, Range_Kinds, No_Kinds, P::Position, 0, Set_Number},
-    {Command_Vertical, None, Orientation_Kinds, No_Kinds, P::Vertical, 1, Orient},
-    {Command_Horizontal, None, Orientation_Kinds, No_Kinds, P::Vertical, 0, Orient},
+    // The widget side swaps the width and height of a PROGRESS_BAR that changes direction,
+    // so VERTICAL twice swaps them once.
+    {Command_Vertical, None, Orientation_Kinds, No_Kinds, P::Vertical, 1, Set_Constant},
+    {Command_Horizontal, None, Orientation_Kinds, No_Kinds, P::Vertical, 0, Set_Constant},
     {Command_Mark_On, None, Mark_Kinds, No_Kinds, Own, 0, Mark_On},
-    {Command_Mark_Off, None, Mark_Kinds, No_Kinds, Own, 0, Mark_Off},
+    // A TAB's page is hidden (the widget side's meaning of an unchecked page).
+    {Command_Mark_Off, None, Mark_Kinds, No_Kinds, P::Checked, 0, Set_Constant},
     {Command_Secret_On, None, Kinds({Kind_Edit}), No_Kinds, P::Secret, 1, Set_Constant},
     {Command_Secret_Off, None, Kinds({Kind_Edit}), No_Kinds, P::Secret, 0, Set_Constant},
 };
@@ -372,7 +339,7 @@ void Execute_Application_Title(TForm1& F)
         Report_Error(F, 52);  // string expression
         return;
     }
-    F.Objects_Platform->Set_Text(0, TText_Property::Application_Title, Title);
+    F.Objects_Platform->Set_Application_Title(Title);
 }
 
 void Execute_Display(TForm1& F) { F.Platform->Process_Messages(); }

@@ -9,15 +9,10 @@
 #include <QThread>
 
 #include "files/files.h"
+#include "state/qt/qt_text.h"
 #include "state/state.h"
 
 namespace {
-
-QString From_8_Bit(const std::string& Text)
-{
-    std::string Utf8 = Cp1252_To_Utf8(Text);
-    return QString::fromUtf8(Utf8.data(), static_cast<qsizetype>(Utf8.size()));
-}
 
 // An executable file named by a path, or found on the search path; empty otherwise.
 QString Executable(const QString& Program)
@@ -33,7 +28,7 @@ QString Executable(const QString& Program)
 
 void TQt_Files_Platform::Set_Clipboard_Text(const std::string& Text)
 {
-    QGuiApplication::clipboard()->setText(From_8_Bit(Text));
+    QGuiApplication::clipboard()->setText(To_QString(Text));
 }
 
 bool TQt_Files_Platform::Start_Program(const std::string& Program, const std::string& Parameters,
@@ -41,7 +36,7 @@ bool TQt_Files_Platform::Start_Program(const std::string& Program, const std::st
 {
     const QString Name = QString::fromStdString(Host_File_Name(Program));
     QString Command = Executable(Name);
-    QStringList Arguments = QProcess::splitCommand(From_8_Bit(Parameters));
+    QStringList Arguments = QProcess::splitCommand(To_QString(Parameters));
     if (Command.isEmpty()) {
         // Not a program: a document or a link, opened by the desktop's application for it.
         if (!QFileInfo::exists(Name) && !Name.contains(QLatin1Char(':'))) return false;

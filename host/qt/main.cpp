@@ -30,6 +30,7 @@
 #include "host/qt/version.h"
 #include "files/files.h"
 #include "files/qt/qt_files_platform.h"
+#include "objects/qt/qt_objects_platform.h"
 
 namespace {
 
@@ -228,8 +229,10 @@ int main(int argc, char** argv)
     TForm1 Form1;
     TQt_Platform Platform(Form1, Line.Headless);
     TQt_Files_Platform Files_Platform;
+    TQt_Objects_Platform Objects_Platform(Form1, Platform.Main_Window());
     Form1.Platform = &Platform;
     Form1.Files_Platform = &Files_Platform;
+    Form1.Objects_Platform = &Objects_Platform;
     Install_Signal_Handlers();
     // A signal only sets flags; the event loop notices and ends the process in order.
     QTimer Signal_Watch;

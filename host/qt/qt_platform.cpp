@@ -12,16 +12,11 @@
 #include <time.h>
 
 #include "host/host.h"
+#include "state/qt/qt_text.h"
 #include "state/state.h"
 #include "host/qt/console_io.h"
 
 namespace {
-
-QString To_QString(const std::string& Text)
-{
-    std::string Utf8 = Cp1252_To_Utf8(Text);
-    return QString::fromUtf8(Utf8.data(), static_cast<qsizetype>(Utf8.size()));
-}
 
 std::string Lower_Ascii(std::string Text)
 {
@@ -29,14 +24,6 @@ std::string Lower_Ascii(std::string Text)
         if (C >= 'A' && C <= 'Z')
             C = static_cast<char>(C - 'A' + 'a');
     return Text;
-}
-
-std::string To_8_Bit(const QString& Text)
-{
-    const QByteArray Utf8 = Text.toUtf8();
-    std::string Out;
-    Utf8_To_Cp1252(Utf8.toStdString(), Out);
-    return Out;
 }
 
 QMessageBox::Icon Icon_Of(TMessage_Kind Kind)

@@ -21,7 +21,7 @@ TEST(Object_Queries, Read_Back_What_Statements_Set)
     ASSERT_TRUE(T.Platform.Errors.empty()) << T.Platform.Errors.back();
     T.Objects_Platform.Set_Property(1, TProperty::Client_Width, 26);
     T.Objects_Platform.Set_Property(10, TProperty::Width, 120);
-    T.Objects_Platform.Set_Property(1, TProperty::Window_Id, 4711);
+    T.Objects_Platform.Window_Ids[1] = 4711;
     const TFunction_Case Cases[] = {
         {"LEFT(1)", "10", nullptr},
         {"TOP(1)", "20", nullptr},
@@ -79,9 +79,7 @@ TEST(Object_Queries, Handle_Form_Finds_Windows_By_Caption)
 {
     TTest_Form T;
     T.Run("FORM 3\nCAPTION 3,\"Tools\"\nBUTTON 4\nCAPTION 4,\"Go\"\nCAPTION 0,\"Main\"\n");
-    T.Objects_Platform.Set_Property(0, TProperty::Window_Id, 11);
-    T.Objects_Platform.Set_Property(3, TProperty::Window_Id, 33);
-    T.Objects_Platform.Set_Property(4, TProperty::Window_Id, 44);
+    T.Objects_Platform.Window_Ids = {{0, 11}, {3, 33}, {4, 44}};
     const TFunction_Case Cases[] = {
         {"HANDLE_FORM(\"Tools\")", "33", nullptr},
         {"HANDLE_FORM(\"Main\")", "11", nullptr},

@@ -1,0 +1,110 @@
+// The program's objects as Qt widgets: one widget (or menu action, timer, string list or
+// image) per object number, made, changed, read and destroyed for the core through
+// TObjects_Platform. Object 0 is the main window, handed in at construction.
+#pragma once
+
+#include <QAction>
+#include <QImage>
+#include <QMenu>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "events/qt/event_filter.h"
+#include "objects/objects_platform.h"
+#include "objects/qt/drawn_widgets.h"
+
+class TForm_Window;
+struct TForm1;
+
+class TQt_Objects_Platform : public TObjects_Platform {
+public:
+    // Main is object 0, the main window; its events reach the program from now on. The
+    // object widget functions of objects/qt/object_widgets.h answer for this platform while
+    // it lives.
+    TQt_Objects_Platform(TForm1& Form, TForm_Window& Main);
+    // Destroys the widgets of every object still there.
+    ~TQt_Objects_Platform() override;
+    TQt_Objects_Platform(const TQt_Objects_Platform&) = delete;
+    TQt_Objects_Platform& operator=(const TQt_Objects_Platform&) = delete;
+
+    void Create(int32_t Number, int32_t Kind, int32_t Owner, bool Visible) override;
+    void Destroy(int32_t Number) override;
+    void Set_Parent(int32_t Number, int32_t Parent) override;
+    void Set_Property(int32_t Number, TProperty Property, int32_t Value) override;
+    int32_t Get_Property(int32_t Number, TProperty Property) override;
+    void Set_Text(int32_t Number, TText_Property Property, const std::string& Text) override;
+    std::string Get_Text(int32_t Number, TText_Property Property) override;
+    void Act(int32_t Number, TObject_Action Action) override;
+    void Draw_Text(int32_t Number, int32_t X, int32_t Y, const std::string& Text) override;
+    void Append_Line(int32_t Number, const std::string& Text) override;
+
+    // The widget of object Number: the window of the main window (0) and of a FORM, the menu
+    // bar of a MAIN_MENU, the menu of a MAIN_MENU_POP, the control otherwise; null for a
+    // number without an object and for objects without a widget (SUB_MENU, TIMER, DLIST,
+    // IMAGE).
+    QWidget* Widget_Of(int32_t Number) const;
+    // The widget that mouse positions of object Number are measured from: the client area
+    // under the menu bar for windows, the widget itself otherwise; null when none.
+    QWidget* Mouse_Widget_Of(int32_t Number) const;
+    // The menu item of SUB_MENU Number; null otherwise.
+    QAction* Menu_Action_Of(int32_t Number) const;
+    // Kind code of object Number for this platform, -1 when it has no object.
+    int32_t Kind_Of(int32_t Number) const;
+    // What the person sees as the caption or text of object Number, lines ended by "\n".
+    QString Seen_Text(int32_t Number) const;
+    // The platform the functions of objects/qt/object_widgets.h answer for; null when none.
+    static TQt_Objects_Platform* Current() { return Current_Platform; }
+
+private:
+    // One object's widget and what the widget cannot hold by itself.
+    struct TQt_Object {
+        int32_t Kind = 0;
+        QPointer<QWidget> Widget;   // see Widget_Of
+        QPointer<QAction> Action;   // SUB_MENU
+        QPointer<QMenu> Submenu;    // SUB_MENU with items attached under it
+        bool Item_Enabled = true;   // SUB_MENU: Qt disables a hidden item; this is its own state
+        QPointer<QTimer> Timer;     // TIMER
+        QStringList Lines;          // DLIST
+        QImage Image;               // IMAGE
+        bool Fills = false;         // fills its parent (FULL_SPACE)
+        int32_t Cursor = 0;         // the language's cursor code
+        QString Hint;               // kept while hints are off
+        bool Hint_Shown = false;
+        QString Caption;            // TAB: the text of its tab, also while it has none
+        bool Page_Visible = true;   // TAB: whether its tab is shown
+        int32_t Range_Min = 0, Range_Max = 0;  // SPIN: 0 and 0 set no limit
+        int32_t Painted = 0xFFFFFF;  // PICTURE: the colour its surface was last painted
+    };
+
+    TQt_Object* Find(int32_t Number);
+    const TQt_Object* Find(int32_t Number) const;
+    // The widget that children of object Number go into (a window's client area).
+    QWidget* Container_Of(int32_t Number);
+    QWidget* New_Widget(TQt_Object& Object, int32_t Number, QWidget* Container, int32_t Owner);
+    void Attach_Menu_Item(TQt_Object& Item, int32_t Parent);
+    void Detach_Menu_Item(TQt_Object& Item);
+    void Attach_Page(TQt_Object& Page, int32_t Parent);
+    void Set_Geometry(TQt_Object& Object, TProperty Property, int32_t Value);
+    void Set_Window_Property(TQt_Object& Object, TProperty Property, int32_t Value);
+    bool Set_Range(TQt_Object& Object, TProperty Property, int32_t Value);
+    int32_t Range(const TQt_Object& Object, TProperty Property) const;
+    void Set_Colour(TQt_Object& Object, TProperty Property, int32_t Value);
+    int32_t Colour(const TQt_Object& Object, TProperty Property) const;
+    void Set_Font(TQt_Object& Object, TProperty Property, int32_t Value);
+    void Fit_Caption(TQt_Object& Object);
+    void Show_Modal(int32_t Number);
+
+    static TQt_Objects_Platform* Current_Platform;
+
+    TForm1& F;
+    TForm_Window& Main;
+    TEvent_Filter Filter;
+    TFill_Follower Follower;
+    std::map<int32_t, TQt_Object> Objects;  // by number; 0 is the main window
+};

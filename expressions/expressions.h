@@ -144,9 +144,10 @@ const std::vector<TFunction_Entry>& String_Functions();
 const std::vector<TFunction_Entry>& Math_Functions();
 // Message boxes, input boxes and the FTEST...$ diagnostics.
 const std::vector<TFunction_Entry>& Dialog_Functions();
-// Object, 3D object, sprite, DLL, parallel-port, spreadsheet and LIBRARY$ queries.
+// Object (HANDLE_FORM too), 3D object, sprite, DLL, parallel-port, spreadsheet and LIBRARY$
+// queries.
 const std::vector<TFunction_Entry>& Query_Functions();
-// Files and directories, disks, serial ports, PEEK, HANDLE_FORM and PARAM_VALUE$.
+// Files and directories, disks, serial ports, PEEK and PARAM_VALUE$.
 const std::vector<TFunction_Entry>& System_Functions();
 // The handler of Name (upper case) for Family and argument letters; nullptr when none.
 const TFunction_Entry* Find_Function(char Family, const std::string& Name, const std::string& Pattern);

@@ -1,7 +1,7 @@
 // Queries of things other subsystems own: GUI objects, 3D objects, sprites, the loaded DLL,
 // the parallel port, the spreadsheet application and the LIBRARY slots. Each applies the
-// number checks of its kind. Of the objects, only the state their events leave is served
-// so far; every kind keeps it.
+// number checks of its kind. Objects answer from their widgets through the objects platform,
+// and from the state their events leave.
 #include "expressions/function_support.h"
 
 #include <iterator>
@@ -35,9 +35,7 @@ bool Fail_Object_Missing(TForm1& F)
     return false;
 }
 
-// The properties of FORM0 are not served through the object table yet: every query of it
-// fails as for a kind the function does not serve. The object subsystem replaces this.
-bool Object_Query_Unserved(TForm1& F)
+bool Fail_Object_Kind(TForm1& F)
 {
     Set_Expression_Error(F, "Not successful function for this kind of OBJECT",
                          "Fonction non applicable pour ce type d'OBJET");
@@ -54,12 +52,22 @@ bool Check_Object_Number(TForm1& F, const std::string& Arg, int32_t& N)
     return true;
 }
 
-// LEFT, WIDTH, CLICKED, MOUSE_..., GRID_... and the other property queries.
+// Range, existence, then the kind: true with the number of an object of a Served kind
+// (the main window only when Served holds Kind_Form0).
+bool Check_Served_Object(TForm1& F, const std::string& Arg, TKind_Set Served, int32_t& N)
+{
+    if (!Check_Object_Number(F, Arg, N)) return false;
+    if (!In_Set(Served, Object_Kind(F, N))) return Fail_Object_Kind(F);
+    return true;
+}
+
+// Queries of properties that are not served yet (CLICKED, MOUSE_..., GRID_... and others):
+// the number checks, then the failure of a kind the function does not serve.
 bool Object_Query(TForm1& F, const TArgs& A, std::string&)
 {
     int32_t N;
     if (!Check_Object_Number(F, A[0], N)) return false;
-    return Object_Query_Unserved(F);
+    return Fail_Object_Kind(F);
 }
 
 // The same for queries whose object number is not the first argument.
@@ -68,7 +76,77 @@ bool Object_Query_At(TForm1& F, const TArgs& A, std::string&)
 {
     int32_t N;
     if (!Check_Object_Number(F, A[Object_Argument], N)) return false;
-    return Object_Query_Unserved(F);
+    return Fail_Object_Kind(F);
+}
+
+// LEFT, SHOW, POSITION and the other queries of one widget property. Truth queries answer
+// 1 or 0; the Negated ones (INACTIVE, HIDE) the reverse of their property.
+template <TProperty Property, TKind_Set Served, bool Negated = false>
+bool Property_Query(TForm1& F, const TArgs& A, std::string& R)
+{
+    int32_t N;
+    if (!Check_Served_Object(F, A[0], Served, N)) return false;
+    const int32_t Value = F.Objects_Platform->Get_Property(N, Property);
+    if (Property == TProperty::Visible || Property == TProperty::Enabled ||
+        Property == TProperty::Checked)
+        Put_Integer(R, (Value != 0) != Negated ? 1 : 0);
+    else
+        Put_Integer(R, Value);
+    return true;
+}
+
+// TEXT$ and CAPTION$.
+template <TText_Property Property, TKind_Set Served>
+bool Text_Query(TForm1& F, const TArgs& A, std::string& R)
+{
+    int32_t N;
+    if (!Check_Served_Object(F, A[0], Served, N)) return false;
+    R = F.Objects_Platform->Get_Text(N, Property);
+    return true;
+}
+
+// The parent's number, -1 for none (the main window, timers, lists without a window).
+bool Parent_Query(TForm1& F, const TArgs& A, std::string& R)
+{
+    int32_t N;
+    if (!Check_Object_Number(F, A[0], N)) return false;
+    Put_Integer(R, F.Objects.Table[static_cast<size_t>(N)].Parent);
+    return true;
+}
+
+// The id of the native window the object shows in (menus: their own), from the platform.
+bool Handle(TForm1& F, const TArgs& A, std::string& R)
+{
+    constexpr TKind_Set Served = Visible_Kinds | Kinds({Kind_Main_Menu, Kind_Main_Menu_Pop});
+    int32_t N;
+    if (!Check_Served_Object(F, A[0], Served, N)) return false;
+    Put_Integer(R, F.Objects_Platform->Window_Id(N));
+    return true;
+}
+
+// No drawing context is handed out on this system: the canvas of a form or picture has the
+// handle 0, "none".
+bool Handle_Canvas(TForm1& F, const TArgs& A, std::string& R)
+{
+    int32_t N;
+    if (!Check_Served_Object(F, A[0], Kinds({Kind_Form0, Kind_Form, Kind_Picture}), N))
+        return false;
+    Put_Integer(R, 0);
+    return true;
+}
+
+// The window id of the program's own window (the main window or a FORM) whose caption is
+// the argument; 0 when none has it. Windows of other programs are not searched.
+bool Handle_Form(TForm1& F, const TArgs& A, std::string& R)
+{
+    for (int32_t N = 0; N <= F.Objects.Capacity; ++N) {
+        if (!In_Set(Kinds({Kind_Form0, Kind_Form}), Object_Kind(F, N))) continue;
+        if (F.Objects_Platform->Get_Text(N, TText_Property::Caption) != A[0]) continue;
+        Put_Integer(R, F.Objects_Platform->Window_Id(N));
+        return true;
+    }
+    Put_Integer(R, 0);
+    return true;
 }
 
 // CLICKED, DOUBLE_CLICKED and the four MOUSE_ button flags: 1 after such an event on the
@@ -110,16 +188,15 @@ bool Object_Type(TForm1& F, const TArgs& A, std::string& R)
     return true;
 }
 
-// The control's address for DLL code: -1 when the object does not exist.
+// The control's address, for DLL code: -1 when the object does not exist. No code of a
+// program can use a control's address on this system (no DLL is called, PEEK reads only
+// variables), so an existing object answers 0, the null address, and none is given away.
 bool Object_Internal(TForm1& F, const TArgs& A, std::string& R)
 {
     double X = Number_Arg(F, A[0]);
     if (!Object_In_Range(F, X)) return Fail_Object_Range(F);
-    if (!Object_Exists(F, Round_To_Int32(X))) {
-        Put_Integer(R, -1);
-        return true;
-    }
-    return Object_Query_Unserved(F);
+    Put_Integer(R, Object_Exists(F, Round_To_Int32(X)) ? 0 : -1);
+    return true;
 }
 
 // --- 3D objects and sprites: none can be created yet ---
@@ -233,15 +310,35 @@ const std::vector<TFunction_Entry>& Query_Functions()
             {'F', "MOUSE_Y_RIGHT_UP", "N", 'N', Event_Position<&TObject_Entry::Right_Up_Y>},
             {'F', "MOUSE_X_POSITION", "N", 'N', Event_Position<&TObject_Entry::Mouse_X>},
             {'F', "MOUSE_Y_POSITION", "N", 'N', Event_Position<&TObject_Entry::Mouse_Y>},
+            {'F', "LEFT", "N", 'N', Property_Query<TProperty::Left, Pointed_Kinds>},
+            {'F', "TOP", "N", 'N', Property_Query<TProperty::Top, Pointed_Kinds>},
+            {'F', "WIDTH", "N", 'N', Property_Query<TProperty::Width, Pointed_Kinds>},
+            {'F', "HEIGHT", "N", 'N', Property_Query<TProperty::Height, Pointed_Kinds>},
+            {'F', "WIDTH_CLIENT", "N", 'N', Property_Query<TProperty::Client_Width, Pointed_Kinds>},
+            {'F', "HEIGHT_CLIENT", "N", 'N',
+             Property_Query<TProperty::Client_Height, Pointed_Kinds>},
+            {'F', "ACTIVE", "N", 'N', Property_Query<TProperty::Enabled, Visible_Kinds>},
+            {'F', "INACTIVE", "N", 'N', Property_Query<TProperty::Enabled, Visible_Kinds, true>},
+            {'F', "SHOW", "N", 'N', Property_Query<TProperty::Visible, Visible_Kinds>},
+            {'F', "HIDE", "N", 'N', Property_Query<TProperty::Visible, Visible_Kinds, true>},
+            {'F', "CHECKED", "N", 'N',
+             Property_Query<TProperty::Checked, Kinds({Kind_Check, Kind_Sub_Menu})>},
+            {'F', "CHECKED_OPTION", "N", 'N',
+             Property_Query<TProperty::Checked, Kinds({Kind_Option})>},
+            {'F', "POSITION", "N", 'N', Property_Query<TProperty::Position, Range_Kinds>},
+            {'F', "HANDLE", "N", 'N', Handle},
+            {'F', "HANDLE_CANVAS", "N", 'N', Handle_Canvas},
+            {'F', "PARENT", "N", 'N', Parent_Query},
+            {'W', "HANDLE_FORM", "T", 'N', Handle_Form},
+            {'W', "TEXT$", "N", 'T', Text_Query<TText_Property::Text, Text_Kinds>},
+            {'W', "CAPTION$", "N", 'T', Text_Query<TText_Property::Caption, Caption_Kinds>},
         };
         // clang-format off
         static const char* const Object_Queries[] = {
-            "LEFT", "TOP", "WIDTH", "HEIGHT", "WIDTH_CLIENT", "HEIGHT_CLIENT", "HANDLE",
-            "HANDLE_CANVAS", "ACTIVE", "INACTIVE", "SHOW", "HIDE", "CHECKED", "CHECKED_OPTION",
             "COUNT", "ITEM_INDEX",
-            "POSITION", "CARET_POSITION", "CARET_X_POSITION", "CARET_Y_POSITION", "GRID_COLUMN",
+            "CARET_POSITION", "CARET_X_POSITION", "CARET_Y_POSITION", "GRID_COLUMN",
             "GRID_ROW", "GRID_COLUMN_FIXED", "GRID_ROW_FIXED", "GRID_COLUMN_WIDTH",
-            "GRID_ROW_HEIGHT", "PARENT"};
+            "GRID_ROW_HEIGHT"};
         // clang-format on
         for (const char* Name : Object_Queries)
             All.push_back({'F', Name, "N", 'N', Object_Query});
@@ -259,8 +356,6 @@ const std::vector<TFunction_Entry>& Query_Functions()
             {'F', "TEXT_HEIGHT", "TN", 'N', Object_Query_At<1>},
             {'F', "FIND", "TNN", 'N', Object_Query_At<1>},
             {'F', "REPLACE", "TTNN", 'N', Object_Query_At<2>},
-            {'W', "TEXT$", "N", 'T', Object_Query},
-            {'W', "CAPTION$", "N", 'T', Object_Query},
             {'W', "ITEM_INDEX$", "N", 'T', Object_Query},
             {'W', "SELECT_READ$", "N", 'T', Object_Query},
             {'W', "FILE_NAME$", "N", 'T', Object_Query},

@@ -1,5 +1,5 @@
 // Functions that look at the system: files and directories, disks, serial ports, the
-// program's own variable storage (PEEK), windows by title and the command line.
+// program's own variable storage (PEEK) and the command line.
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,14 +33,6 @@ bool Dir_Exists(TForm1&, const TArgs& A, std::string& R)
 {
     mode_t Mode = 0;
     Put_Integer(R, Path_Mode(A[0], Mode) && S_ISDIR(Mode) ? 1 : 0);
-    return true;
-}
-
-// Windows are not found by title on this system: the core has no such lookup, so every
-// title gives the answer for "no such window".
-bool Handle_Form(TForm1&, const TArgs&, std::string& R)
-{
-    Put_Integer(R, 0);
     return true;
 }
 
@@ -246,7 +238,6 @@ const std::vector<TFunction_Entry>& System_Functions()
     static const std::vector<TFunction_Entry> Rows = {
         {'W', "FILE_EXISTS", "T", 'N', File_Exists},
         {'W', "DIR_EXISTS", "T", 'N', Dir_Exists},
-        {'W', "HANDLE_FORM", "T", 'N', Handle_Form},
         {'F', "DISK_EXISTS", "T", 'N', Disk_Exists},
         {'F', "DISK_KILO_FREE", "T", 'N', Disk_Kilo<true>},
         {'F', "DISK_KILO_SIZE", "T", 'N', Disk_Kilo<false>},

@@ -44,6 +44,31 @@ constexpr TKind_Set All_Kinds = ~TKind_Set(0);
 // The kinds that can receive new objects and be PARENT targets of ordinary controls.
 constexpr TKind_Set Container_Kinds = Kinds({Kind_Form0, Kind_Form, Kind_Container, Kind_Panel, Kind_Tab});
 
+// Kinds without a window of their own: menus, dialogs, DLIST, TIMER, SOUND, SERIAL, IMAGE,
+// and FORM2D, which has no component at all.
+constexpr TKind_Set Windowless_Kinds = Kinds({Kind_Main_Menu, Kind_Sound, Kind_Open_Dialog,
+                                              Kind_Save_Dialog, Kind_Dlist, Kind_Timer,
+                                              Kind_Main_Menu_Pop, Kind_Open_Dialog_Pic,
+                                              Kind_Save_Dialog_Pic, Kind_Serial, Kind_Image,
+                                              Kind_Form2d});
+// Kinds that are shown or hidden, enabled or disabled: the main window, every kind with a
+// window, and menu items.
+constexpr TKind_Set Visible_Kinds = All_Kinds & ~Windowless_Kinds;
+// Kinds with a hint, a cursor and a size: those of Visible_Kinds but menu items.
+constexpr TKind_Set Pointed_Kinds = Visible_Kinds & ~Kinds({Kind_Sub_Menu});
+// Kinds a program places and sizes itself: a page belongs to its page control.
+constexpr TKind_Set Placed_Kinds = Pointed_Kinds & ~Kinds({Kind_Tab});
+// Kinds with a caption, and kinds whose whole text a program sets and reads.
+constexpr TKind_Set Caption_Kinds =
+    Kinds({Kind_Form0, Kind_Button, Kind_Alpha, Kind_Form, Kind_Check, Kind_Option,
+           Kind_Sub_Menu, Kind_Container, Kind_Button_Picture, Kind_Panel,
+           Kind_Container_Option, Kind_Digit1, Kind_Switch1, Kind_Tab});
+constexpr TKind_Set Text_Kinds =
+    Kinds({Kind_Edit, Kind_Memo, Kind_Combo, Kind_Spin, Kind_Memo_Rich, Kind_Synedit});
+// Kinds with a range and a position (SPIN: its value).
+constexpr TKind_Set Range_Kinds =
+    Kinds({Kind_Track_Bar, Kind_Scroll_Bar, Kind_Progress_Bar, Kind_Spin});
+
 // Highest object number a program can create.
 constexpr int32_t Highest_Object_Number = 9999;
 
@@ -124,6 +149,39 @@ void Execute_Create(TForm1& F) { Create_Object(F, Kind); }
 void Delete_Object(TForm1& F, int32_t N);
 // Deletes every object, in increasing order of number (DELETE_ALL and run start).
 void Delete_All_Objects(TForm1& F);
+
+// --- Property statements -----------------------------------------------------------------
+// The statements that set one common property of object P1. ORDER PROPERTY_COMMANDS: the
+// rows of objects/property_commands.cpp follow this order.
+enum TProperty_Command : int32_t {
+    Command_Left, Command_Top, Command_Width, Command_Height,
+    Command_Show, Command_Hide, Command_Active, Command_Inactive, Command_Set_Focus,
+    Command_Full_Space, Command_Caption, Command_Text, Command_Hint, Command_Hint_Hide,
+    Command_Color, Command_Font_Size, Command_Font_Name, Command_Font_Bold,
+    Command_Font_Bold_Off, Command_Font_Italic, Command_Font_Italic_Off, Command_Font_Underline,
+    Command_Font_Underline_Off, Command_Font_Strike, Command_Font_Strike_Off,
+    Command_Font_Color, Command_Cursor_Default, Command_Cursor_Arrow, Command_Cursor_Cross,
+    Command_Cursor_Beam, Command_Cursor_Hourglass, Command_Cursor_Noparking,
+    Command_Cursor_Help, Command_Cursor_Point, Command_Cursor_Hide, Command_Border_Hide,
+    Command_Border_Small, Command_Border_Normal, Command_Minimize, Command_Maximize,
+    Command_Normal, Command_To_Foreground, Command_To_Background, Command_Min, Command_Max,
+    Command_Position, Command_Vertical, Command_Horizontal, Command_Mark_On, Command_Mark_Off,
+    Command_Secret_On, Command_Secret_Off,
+};
+constexpr int32_t Property_Command_Count = Command_Secret_Off + 1;
+// Runs property statement C on object P1 with its values in P2..P4. Checks in this order:
+// 46, 47, the values (29 a number, 52 a text; 73 a font size below 1, 75 a colour component
+// outside 0..255), 51, then 50 for a kind the statement does not serve (the main window
+// included). COLOR alone tests existence (51) before its colour values.
+void Execute_Property_Command(TForm1& F, TProperty_Command C);
+template <TProperty_Command C>
+void Execute_Property(TForm1& F) { Execute_Property_Command(F, C); }
+void Execute_Show_All(TForm1& F);          // every object SHOW serves, no errors
+void Execute_Hide_All(TForm1& F);
+void Execute_Close_Active(TForm1& F);      // the user may close the main window again
+void Execute_Close_Inactive(TForm1& F);    // its closing is refused from now on
+void Execute_Application_Title(TForm1& F); // 52
+void Execute_Display(TForm1& F);           // lets pending messages through
 
 // --- Table statements --------------------------------------------------------------------
 void Execute_Delete(TForm1& F);             // 46, 47, 84, 51, 85, 86, 87

@@ -76,6 +76,17 @@ struct TObjects_Platform {
     virtual void Set_Text(int32_t Number, TText_Property Property, const std::string& Text) = 0;
     virtual std::string Get_Text(int32_t Number, TText_Property Property) = 0;
     virtual void Act(int32_t Number, TObject_Action Action) = 0;
+    // The id of the native window object Number shows in (an X11 window id; a child control
+    // gives its window's rather than being made a native window of its own; a menu its own),
+    // 0 when it shows in none. A platform that hands out no ids answers 0 for every object.
+    virtual int32_t Window_Id(int32_t Number)
+    {
+        (void)Number;
+        return 0;
+    }
+    // The name the desktop shows for the application as a whole (APPLICATION_TITLE); the
+    // main window's caption stays as it is. A platform without such a name ignores it.
+    virtual void Set_Application_Title(const std::string& Title) { (void)Title; }
 
     // Print targets: draws Text at (X, Y) on the canvas of the main window (0) or a FORM or
     // the surface of a PICTURE, with its font; appends Text as a new line (MEMO, MEMO_RICH) or

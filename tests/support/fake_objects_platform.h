@@ -65,6 +65,15 @@ struct TFake_Objects_Platform : TObjects_Platform {
         Log.push_back("act " + std::to_string(Number) + " " +
                       std::to_string(static_cast<int32_t>(Action)));
     }
+    // Window ids and the application title, as tests set and read them.
+    std::map<int32_t, int32_t> Window_Ids;
+    std::string Application_Title;
+    int32_t Window_Id(int32_t Number) override
+    {
+        auto It = Window_Ids.find(Number);
+        return It == Window_Ids.end() ? 0 : It->second;
+    }
+    void Set_Application_Title(const std::string& Title) override { Application_Title = Title; }
     void Draw_Text(int32_t Number, int32_t X, int32_t Y, const std::string& Text) override
     {
         Widgets[Number].Lines.push_back(std::to_string(X) + "," + std::to_string(Y) + ":" + Text);

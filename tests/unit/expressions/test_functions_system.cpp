@@ -145,7 +145,7 @@ TEST(Query_Functions, Number_Checks_Of_Each_Kind)
         {"CLICKED(35)", nullptr, Missing},
         {"WIDTH(3)", nullptr, Missing},
         {"MOUSE_X_POSITION(1)", nullptr, Missing},
-        {"LEFT(0)", nullptr, "Not successful function for this kind of OBJECT"},
+        {"POSITION(0)", nullptr, "Not successful function for this kind of OBJECT"},
         {"OBJECT_INTERNAL(5)", "-1", nullptr},
         {"OBJECT_INTERNAL(36)", nullptr, Range},
         {"O3D_OBJECT_EXISTS(1)", "0", nullptr},

@@ -1,0 +1,14 @@
+EDIT 1
+TEXT 1,"typed, with a comma"
+PRINT TEXT$(1)
+TEXT 1,""
+PRINT "[";TEXT$(1);"]"
+BUTTON 2
+CAPTION 2,"Go"
+PRINT CAPTION$(2)
+CAPTION 0,"My program"
+PRINT CAPTION$(0)
+FORM 3
+CAPTION 3,"Tools"
+PRINT CAPTION$(3)
+PRINT HANDLE_FORM("No such window")

@@ -529,5 +529,6 @@ void Let_Messages_Through(TForm1& F)
     int64_t Tick = static_cast<int64_t>(Now.tv_sec) * 1000000000 + Now.tv_nsec;
     if (Tick == F.Messages_Tick) return;
     F.Messages_Tick = Tick;
+    TUser_Wait Wait(F);
     F.Platform->Process_Messages();
 }

@@ -27,7 +27,10 @@ int32_t Truncate_Single(double Value)
 // Reads a WAIT/PAUSE duration; 0 when an error was reported.
 int32_t Duration_Parameter(TForm1& F)
 {
-    F.Platform->Process_Messages();
+    {
+        TUser_Wait Wait(F);
+        F.Platform->Process_Messages();
+    }
     double Ms = Evaluate_Numeric(F, F.P[1]);
     if (F.Expression_Error) {
         Report_Error(F, 29);  // Not correct arithmetic expression
@@ -102,6 +105,7 @@ void Execute_Pause(TForm1& F)
     if (N == 0) return;
     // Messages keep flowing, so events run during the pause.
     uint32_t Start = F.Platform->Tick_Count();
+    TUser_Wait Wait(F);
     do {
         F.Platform->Process_Messages();
         F.Platform->Sleep_Ms(1);

@@ -42,6 +42,8 @@ struct TForm1 {
     bool Re_Execute = false;    // run Current_Text once more on the same line
     std::vector<TLine_Memo> Line_Memo;  // fast path: prepared form per program line
     int64_t Messages_Tick = 0;          // when a loop test last let messages through
+    int32_t User_Waits = 0;             // statements now waiting for the person (PAUSE, WAIT,
+                                        // INPUT, a dialog, a loop test): user actions play
 
     // --- Host flags ---
     bool Embedded_Program = false;     // program came from the interpreter's own file
@@ -120,4 +122,13 @@ struct TForm1 {
     TFind_State Find;
     TObject_State Objects;
     TEvent_State Events;
+};
+
+// Marks a statement's wait for the person for as long as it lasts (see User_Waits).
+struct TUser_Wait {
+    TForm1& F;
+    explicit TUser_Wait(TForm1& Form) : F(Form) { ++F.User_Waits; }
+    ~TUser_Wait() { --F.User_Waits; }
+    TUser_Wait(const TUser_Wait&) = delete;
+    TUser_Wait& operator=(const TUser_Wait&) = delete;
 };

@@ -5,7 +5,8 @@
 # so programs may create files. A NAME.files list names files the program writes; each is
 # compared with NAME.files.d/FILE after masking trace dates and times as DATE|TIME.
 # NAME.args holds program arguments, NAME.timeout the --timeout in seconds (30 otherwise),
-# NAME.env environment settings (VARIABLE=value, one a line) for that program only.
+# NAME.env environment settings (VARIABLE=value, one a line) for that program only, and
+# NAME.actions user actions played on its widgets (--actions).
 # Usage: run_programs.sh VELMORA_BINARY PROGRAMS_DIR [FILTER]
 set -u
 velmora="$(realpath "$1")"; root="$(realpath "$2")"; filter="${3:-}"
@@ -24,8 +25,9 @@ while IFS= read -r bas; do
     args=(); [ -f "$dir/$base.args" ] && read -r -a args < "$dir/$base.args"
     limit=30; [ -f "$dir/$base.timeout" ] && limit=$(cat "$dir/$base.timeout")
     settings=(); [ -f "$dir/$base.env" ] && mapfile -t settings < "$dir/$base.env"
+    actions=(); [ -f "$dir/$base.actions" ] && actions=(--actions "$base.actions")
     (cd "$work" && env "${settings[@]}" QT_QPA_PLATFORM=offscreen timeout 60 "$velmora" --headless --timeout "$limit" \
-        "$base.bas" "${args[@]}" <"$input" >"$work/.stdout" 2>"$work/.stderr")
+        "${actions[@]}" "$base.bas" "${args[@]}" <"$input" >"$work/.stdout" 2>"$work/.stderr")
     code=$?
     problems=""
     expected_code=0; [ -f "$dir/$base.code" ] && expected_code=$(cat "$dir/$base.code")

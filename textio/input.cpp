@@ -40,6 +40,7 @@ bool Split_Input(TForm1& F, const std::string& Text, bool& Has_Prompt, std::stri
 // ending (the window closed, a stop request): the answer is then dropped.
 bool Read_Keys(TForm1& F, std::string& Answer)
 {
+    TUser_Wait Wait(F);
     for (;;) {
         while (F.Events.Key_Text.empty()) {
             if (F.Terminate_Requested || Stop_Requested()) return false;
@@ -138,5 +139,6 @@ void Execute_Show_Modal(TForm1& F)
 {
     int32_t N;
     if (!Check_Object(F, F.P[1], Kinds({Kind_Form}), N)) return;  // 46, 47, 51, 50
+    TUser_Wait Wait(F);
     F.Objects_Platform->Act(N, TObject_Action::Show_Modal);
 }

@@ -79,9 +79,11 @@ void TActions_Player::Start() { Timer.start(10); }
 
 bool TActions_Player::Quiet_Moment()
 {
-    // Before the run has started there is nothing to act on yet.
-    if (F.Run_Requested) return false;
-    return !Handler_Active(F);
+    // Before the run has started there is nothing to act on yet; while the main program runs,
+    // only a statement that waits for the person (PAUSE, WAIT, INPUT, a dialog, a loop test)
+    // gives a moment, so that the program has made and bound what the action acts on.
+    if (F.Run_Requested || Handler_Active(F)) return false;
+    return F.Error_Flag || F.User_Waits > 0;
 }
 
 void TActions_Player::Tick()

@@ -2,6 +2,8 @@
 // and the system clock, or onto the standard streams when the run is headless.
 #include "host/qt/qt_platform.h"
 
+#include "state/form1.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
@@ -40,7 +42,7 @@ QMessageBox::Icon Icon_Of(TMessage_Kind Kind)
 }  // namespace
 
 TQt_Platform::TQt_Platform(TForm1& Form, bool Is_Headless)
-    : Headless(Is_Headless), Window(Form, Is_Headless)
+    : F(Form), Headless(Is_Headless), Window(Form, Is_Headless)
 {
 }
 
@@ -75,6 +77,7 @@ std::string TQt_Platform::Time_Text()
 
 void TQt_Platform::Message_Box(const std::string& Text)
 {
+    TUser_Wait Wait(F);  // the person answers: user actions may play meanwhile
     if (Headless) {
         Console_Dialog(Text);  // any answer, or none, closes an OK box
         return;
@@ -84,6 +87,7 @@ void TQt_Platform::Message_Box(const std::string& Text)
 
 bool TQt_Platform::Ask_Yes_No(const std::string& Text)
 {
+    TUser_Wait Wait(F);  // the person answers: user actions may play meanwhile
     if (Headless) {
         std::optional<std::string> Answer = Console_Dialog(Text);
         return !Answer || Lower_Ascii(*Answer) != "no";
@@ -94,6 +98,7 @@ bool TQt_Platform::Ask_Yes_No(const std::string& Text)
 
 int TQt_Platform::Message_Dialog(TMessage_Kind Kind, const std::string& Text, bool Yes_No)
 {
+    TUser_Wait Wait(F);  // the person answers: user actions may play meanwhile
     if (Headless) {
         std::optional<std::string> Answer = Console_Dialog(Text);
         if (!Answer) return 1;  // input has ended: the default button, OK or Yes
@@ -113,6 +118,7 @@ int TQt_Platform::Message_Dialog(TMessage_Kind Kind, const std::string& Text, bo
 bool TQt_Platform::Input_Query(const std::string& Caption, const std::string& Prompt,
                                std::string& Value)
 {
+    TUser_Wait Wait(F);  // the person answers: user actions may play meanwhile
     if (Headless) {
         std::optional<std::string> Answer = Console_Dialog(Prompt);
         if (!Answer) return true;  // input has ended: the default text is confirmed

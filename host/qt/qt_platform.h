@@ -53,6 +53,7 @@ public:
     std::string Clipboard_Text() override;
 
 private:
+    TForm1& F;
     const bool Headless;
     TMain_Window Window;
     TEditor_Link* Editor_Link = nullptr;

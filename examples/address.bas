@@ -1,0 +1,90 @@
+REM Address: a small form of edits, options and a check box; Save checks the form and
+REM prints the record.
+REM   velmora address.bas
+DIM TITLE$, NEWS$
+LABEL SAVE, CLEAR_FORM
+CAPTION 0, "Address"
+WIDTH 0, 340
+HEIGHT 0, 300
+ALPHA 1
+CAPTION 1, "Name"
+LEFT 1, 10
+TOP 1, 14
+EDIT 2
+LEFT 2, 80
+TOP 2, 10
+WIDTH 2, 220
+ALPHA 3
+CAPTION 3, "Street"
+LEFT 3, 10
+TOP 3, 44
+EDIT 4
+LEFT 4, 80
+TOP 4, 40
+WIDTH 4, 220
+ALPHA 5
+CAPTION 5, "City"
+LEFT 5, 10
+TOP 5, 74
+EDIT 6
+LEFT 6, 80
+TOP 6, 70
+WIDTH 6, 220
+CONTAINER 9
+CAPTION 9, "Title"
+LEFT 9, 10
+TOP 9, 100
+WIDTH 9, 290
+HEIGHT 9, 50
+COMMAND_TARGET_IS 9
+OPTION 7
+CAPTION 7, "Mr"
+LEFT 7, 10
+TOP 7, 22
+WIDTH 7, 60
+OPTION 8
+CAPTION 8, "Ms"
+LEFT 8, 90
+TOP 8, 22
+WIDTH 8, 60
+COMMAND_TARGET_IS 0
+CHECK 10
+CAPTION 10, "Send me the newsletter"
+LEFT 10, 10
+TOP 10, 160
+WIDTH 10, 200
+BUTTON 11
+CAPTION 11, "Save"
+LEFT 11, 10
+TOP 11, 190
+BUTTON 12
+CAPTION 12, "Clear"
+LEFT 12, 100
+TOP 12, 190
+ON_CLICK 11, SAVE
+ON_CLICK 12, CLEAR_FORM
+PRINT_LOCATE 10, 230
+END
+
+SAVE:
+  IF TRIM$(TEXT$(2)) = ""
+    MESSAGE "Please give a name."
+    RETURN
+  END_IF
+  TITLE$ = ""
+  IF CHECKED_OPTION(7) = 1 THEN TITLE$ = "Mr "
+  IF CHECKED_OPTION(8) = 1 THEN TITLE$ = "Ms "
+  NEWS$ = "no newsletter"
+  IF CHECKED(10) = 1 THEN NEWS$ = "newsletter"
+  PRINT TITLE$ + TEXT$(2) + ", " + TEXT$(4) + ", " + TEXT$(6) + " (" + NEWS$ + ")"
+  MESSAGE "Saved."
+RETURN
+
+CLEAR_FORM:
+  TEXT 2, ""
+  TEXT 4, ""
+  TEXT 6, ""
+  MARK_OFF 7
+  MARK_OFF 8
+  MARK_OFF 10
+RETURN

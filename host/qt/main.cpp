@@ -30,6 +30,7 @@
 #include "host/qt/version.h"
 #include "files/files.h"
 #include "files/qt/qt_files_platform.h"
+#include "objects/qt/paint_pacer.h"
 #include "objects/qt/qt_objects_platform.h"
 
 namespace {
@@ -212,6 +213,8 @@ int main(int argc, char** argv)
     QApplication App(argc, argv);
     // Program FORMs are windows too; only the main window's closing ends the application.
     App.setQuitOnLastWindowClosed(false);
+    TPaint_Pacer Pacer;
+    Pacer.Install();
     TRun_Watchdog Watchdog;
     if (Line.Timeout_Seconds > 0)
         Watchdog.Start(Line.Timeout_Seconds);

@@ -63,4 +63,7 @@ struct THost_Platform {
     virtual int32_t Screen_Width() = 0;
     virtual int32_t Screen_Height() = 0;
     virtual std::string Clipboard_Text() = 0;
+    // The highest virtual key code (mouse buttons included) the person holds down now, 0
+    // when none; a platform without a keyboard has none down.
+    virtual int32_t Highest_Key_Down() { return 0; }
 };

@@ -137,7 +137,7 @@ bool System_Real_Value(TForm1& F, const std::string& Name, double& Value)
     else if (Name == "KEY_DOWN_SPECIAL") Value = E.Key_Down_Special;
     else if (Name == "KEY_UP_CODE") Value = E.Key_Up_Code;
     else if (Name == "KEY_UP_SPECIAL") Value = E.Key_Up_Special;
-    else if (Name == "SCANCODE") Value = 0;  // no key is down in a run without keyboard events
+    else if (Name == "SCANCODE") Value = F.Platform->Highest_Key_Down();
     else if (Name == "NUMBER_CHANGE") Value = E.Number_Change;
     else if (Name == "NUMBER_EVENTS") Value = E.Event_Counter;
     else if (Name == "NUMBER_CLICK") Value = E.Number_Click;

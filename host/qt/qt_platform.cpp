@@ -44,6 +44,7 @@ QMessageBox::Icon Icon_Of(TMessage_Kind Kind)
 TQt_Platform::TQt_Platform(TForm1& Form, bool Is_Headless)
     : F(Form), Headless(Is_Headless), Window(Form, Is_Headless)
 {
+    Keys.Install();
 }
 
 void TQt_Platform::Process_Messages()

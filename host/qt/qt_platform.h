@@ -7,6 +7,7 @@
 #include "state/host_platform.h"
 #include "host/qt/editor_link.h"
 #include "host/qt/main_window.h"
+#include "events/qt/key_state.h"
 
 struct TForm1;
 
@@ -21,6 +22,7 @@ public:
     void Set_Editor_Link(TEditor_Link* Link) { Editor_Link = Link; }
     bool Is_Headless() const { return Headless; }
     bool Console_Keyboard() override { return Headless; }
+    int32_t Highest_Key_Down() override { return Keys.Highest_Down(); }
     bool Read_Console_Input(std::string& Line) override;
     // The code of the first termination request, if any was made.
     std::optional<int> Terminate_Code() const { return Exit_Code; }
@@ -56,6 +58,7 @@ private:
     TForm1& F;
     const bool Headless;
     TMain_Window Window;
+    TKey_State Keys;
     TEditor_Link* Editor_Link = nullptr;
     std::optional<int> Exit_Code;
 };

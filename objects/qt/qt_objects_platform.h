@@ -43,6 +43,8 @@ public:
     void Act(int32_t Number, TObject_Action Action) override;
     void Draw_Text(int32_t Number, int32_t X, int32_t Y, const std::string& Text) override;
     void Append_Line(int32_t Number, const std::string& Text) override;
+    int32_t Window_Id(int32_t Number) override;
+    void Set_Application_Title(const std::string& Title) override;
 
     // The widget of object Number: the window of the main window (0) and of a FORM, the menu
     // bar of a MAIN_MENU, the menu of a MAIN_MENU_POP, the control otherwise; null for a

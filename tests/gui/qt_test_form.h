@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <string>
 
+#include "events/qt/key_state.h"
 #include "host/host.h"
 #include "objects/qt/form_window.h"
 #include "objects/qt/object_widgets.h"
@@ -18,7 +19,10 @@
 #include "support/fake_platform.h"
 
 struct TQt_Host_Platform : TFake_Platform {
+    TQt_Host_Platform() { Keys.Install(); }
     void Process_Messages() override { QCoreApplication::processEvents(); }
+    int32_t Highest_Key_Down() override { return Keys.Highest_Down(); }
+    TKey_State Keys;
 };
 
 struct TQt_Test_Form {

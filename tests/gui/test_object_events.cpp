@@ -107,6 +107,35 @@ TEST(Object_Events, Keys_Of_Bound_Objects_And_The_Main_Window)
     EXPECT_EQ(T.F.Events.Key_Text, "\r");
 }
 
+// SCANCODE: the highest code held down, read while keys are held; a shifted key holds the
+// left shift (160) above its own code, mouse buttons count, and nothing stays held once
+// the application loses the focus.
+TEST(Object_Events, Scancode_Is_The_Highest_Code_Held)
+{
+    TQt_Test_Form T;
+    T.Run("LABEL K\nEDIT 1\nEND\nK:\nPRINT SCANCODE;\" \";\nRETURN\n");
+    T.Bind(1, &TObject_Entry::Key_Down_Line, "K");
+    T.Bind(1, &TObject_Entry::Key_Up_Line, "K");
+    QWidget* Edit = Widget_Of(1);
+    Edit->setFocus();
+    QTest::keyPress(Edit, Qt::Key_Shift);
+    QTest::keyPress(Edit, Qt::Key_A);
+    QTest::keyRelease(Edit, Qt::Key_Shift);
+    QTest::keyPress(Edit, Qt::Key_A, Qt::NoModifier, -1);  // a repeat of the held key
+    QTest::mousePress(Edit, Qt::LeftButton);
+    QTest::keyRelease(Edit, Qt::Key_A);
+    // A released key is up by the time the handler of its release reads the state.
+    EXPECT_EQ(T.Platform.Printed, "160 160 65 65 1 ");
+    QTest::mouseRelease(Edit, Qt::LeftButton);
+    EXPECT_EQ(T.Platform.Keys.Highest_Down(), 0);
+
+    QTest::keyPress(Edit, Qt::Key_F1);
+    EXPECT_EQ(T.Platform.Keys.Highest_Down(), 112);
+    QEvent Deactivate(QEvent::ApplicationDeactivate);
+    QCoreApplication::sendEvent(qApp, &Deactivate);
+    EXPECT_EQ(T.Platform.Keys.Highest_Down(), 0);
+}
+
 TEST(Object_Events, Virtual_Key_Codes)
 {
     struct Case {

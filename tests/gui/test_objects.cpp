@@ -314,6 +314,28 @@ TEST(Object_Widgets, Pictures_Keep_What_Is_Drawn)
     EXPECT_EQ(Dark_Pixels(), 50 * 105);
 }
 
+// HANDLE names the window an object shows in: a control its window's, a pop-up menu its
+// own; HANDLE_FORM finds the program's window by caption; APPLICATION_TITLE names the
+// application without touching the windows' captions.
+TEST(Object_Widgets, Window_Handles_And_The_Application_Title)
+{
+    TQt_Test_Form T;
+    T.Run("FORM 1\nCAPTION 1,\"Zed\"\nBUTTON 2\nPARENT 2,1\nMAIN_MENU_POP 3\n"
+          "APPLICATION_TITLE \"Ledger\"\n"
+          "PRINT HANDLE(2) - HANDLE(1);\" \";HANDLE_FORM(\"Zed\") - HANDLE(1);\" \";"
+          "HANDLE_FORM(\"zed\")\n"
+          "IF HANDLE(1) <> HANDLE(0) THEN PRINT \"own window\"\n"
+          "IF HANDLE(3) <> HANDLE(0) THEN PRINT \"own menu\"\n"
+          "PRINT CAPTION$(1)\n");
+    EXPECT_EQ(T.Platform.Printed, "0 0 0\nown window\nown menu\nZed\n");
+    EXPECT_EQ(static_cast<uint32_t>(Widget_Of(1)->winId()),
+              static_cast<uint32_t>(T.Objects.Window_Id(2)));
+    EXPECT_NE(T.Objects.Window_Id(1), 0);
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Ledger");
+    EXPECT_FALSE(Widget_Of(2)->testAttribute(Qt::WA_NativeWindow));
+    QGuiApplication::setApplicationDisplayName(QString());
+}
+
 TEST(Object_Widgets, Drop_Downs_Open)
 {
     TQt_Test_Form T;

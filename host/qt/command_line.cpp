@@ -132,9 +132,8 @@ bool Parse_Bundled_Command_Line(const std::vector<std::string>& Words, TCommand_
 
 std::string Usage_Text()
 {
-    return "usage: velmora PROGRAM.bas [ARGS...]\n"
-           "       velmora --headless [--timeout SECONDS] [--snapshot FILE.png] [--actions FILE] "
-           "PROGRAM.bas [ARGS...]\n"
+    return "usage: velmora [--headless] [--timeout SECONDS] [--snapshot FILE.png] "
+           "[--actions FILE] PROGRAM.bas [ARGS...]\n"
            "       velmora --editor-link [NAME]\n"
            "       velmora --bundle PROGRAM.bas OUT [DATAFILE...]\n"
            "       velmora --version\n"

@@ -1,12 +1,16 @@
-' INKEY$ in a loop of the main program: the last character typed on the main window, given
-' once and then empty.
+' INKEY$ in loops of the main program: the last character typed on the main window, given
+' once and then empty. (The person acts during the PAUSE only, so the second key cannot come
+' before the first has been read twice.)
 DIM K$
+LABEL FIRST, SECOND
 PRINT "[";INKEY$;"]"
-REPEAT
+FIRST:
+  PAUSE 10
   K$ = INKEY$
-UNTIL K$ <> ""
+  IF K$ = "" THEN GOTO FIRST
 PRINT "got "; K$; " then ["; INKEY$; "]"
-REPEAT
+SECOND:
+  PAUSE 10
   K$ = INKEY$
-UNTIL K$ <> ""
+  IF K$ = "" THEN GOTO SECOND
 PRINT "got "; K$

@@ -3,7 +3,7 @@
 ' error; one arriving while the main program waits is a GOSUB, later ones are queued, and
 ' after OFF_USER_EVENT they are ignored again.
 DIM SEEN%
-LABEL USER, T1, T2
+LABEL USER, READY, WAIT_USER, T1, T2
 ON_ERROR_GOTO T1
 PRINT USER_EVENT_WPARAM
 T1:
@@ -15,15 +15,17 @@ T2:
 PRINT ERROR_NUMBER; " "; ERROR_TYPE$
 OFF_ERROR_GOTO
 BUTTON 1
-REPEAT
+ON_CLICK 1, READY
+WAIT_USER:
   PAUSE 10
-UNTIL CLICKED(1) = 1
-ON_USER_EVENT USER
-REPEAT
-  PAUSE 10
-UNTIL SEEN% = 1
+  IF SEEN% = 0 THEN GOTO WAIT_USER
 PRINT "main done"
 END
+
+READY:
+  ON_USER_EVENT USER
+  PRINT "bound"
+RETURN
 
 USER:
   SEEN% = SEEN% + 1

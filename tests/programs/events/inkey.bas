@@ -1,9 +1,10 @@
 ' INKEY$ in loops of the main program: the last character typed on the main window, given
-' once and then empty. (The person acts during the PAUSE only, so the second key cannot come
-' before the first has been read twice.)
+' once and then empty. The key-down handler of the main window runs first, as a GOSUB after
+' the PAUSE that let the key through, and the character is read right after it returns.
 DIM K$
-LABEL FIRST, SECOND
+LABEL FIRST, SECOND, KEY_PRESSED
 PRINT "[";INKEY$;"]"
+ON_KEY_DOWN 0, KEY_PRESSED
 FIRST:
   PAUSE 10
   K$ = INKEY$
@@ -14,3 +15,8 @@ SECOND:
   K$ = INKEY$
   IF K$ = "" THEN GOTO SECOND
 PRINT "got "; K$
+END
+
+KEY_PRESSED:
+  PRINT "key "; KEY_DOWN_CODE
+RETURN

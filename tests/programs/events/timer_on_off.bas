@@ -1,8 +1,9 @@
 ' TIMER_OFF, TIMER_ON and TIMER_OFF_ALL: timer 2 starts timer 1 and stops itself; timer 1
 ' ticks three times and switches every timer off, among them 3, which has no ON_TIMER label
-' (its ON_CLICK is accepted and never runs), and 500, numbered far past the others.
+' (its ON_CLICK is accepted and never runs), and 500, numbered far past the others, which
+' would first fire after its 1000 ms.
 DIM N%
-LABEL TICK, START, NEVER
+LABEL TICK, START, NEVER, LATE
 TIMER 1
 TIMER_OFF 1
 TIMER_INTERVAL 1, 20
@@ -13,6 +14,7 @@ ON_TIMER 2, START
 TIMER 3
 ON_CLICK 3, NEVER
 TIMER 500
+ON_TIMER 500, LATE
 PRINT "waiting"
 END
 
@@ -33,4 +35,8 @@ RETURN
 
 NEVER:
   PRINT "never"
+RETURN
+
+LATE:
+  PRINT "late"
 RETURN

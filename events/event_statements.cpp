@@ -74,6 +74,17 @@ void Execute_Trigger_Click(TForm1& F)
     Raise_Event(F, E, TEvent_Kind::Click, {});
 }
 
+bool Trigger_Click_Directly(TForm1& F, double X)
+{
+    // The checks of Execute_Trigger_Click in its order; object 0 (from 0 to 0.5) does nothing.
+    if (!(X >= 1 && X <= F.Objects.Capacity)) return false;
+    TObject_Entry* E = Existing_Entry(F, Round_To_Int32(X));
+    if (E == nullptr || !In_Set(Event_Row(TEvent_Kind::Click).On_Kinds, E->Kind)) return false;
+    if (E->Click_Line == -1 || E->Kind == Kind_Memo_Rich || E->Kind == Kind_Timer) return false;
+    Raise_Event(F, *E, TEvent_Kind::Click, {});
+    return true;
+}
+
 void Execute_Trigger_Key_Up(TForm1& F) { Trigger_Key(F, TEvent_Kind::Key_Up, 208); }
 void Execute_Trigger_Key_Down(TForm1& F) { Trigger_Key(F, TEvent_Kind::Key_Down, 209); }
 

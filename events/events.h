@@ -145,6 +145,11 @@ void Execute_Off_User_Event(TForm1& F);
 
 // --- Statements that raise events and drive timers ---------------------------------------
 void Execute_Trigger_Click(TForm1& F);     // 46, 47, 51, 50, 172
+// TRIGGER_CLICK of the object numbered X (its parameter's value) when the statement can
+// neither fail nor do nothing: raises the click as Execute_Trigger_Click would and gives
+// true. Otherwise (an error, the main window, no label, a kind without a click handler)
+// gives false with nothing done, and the statement runs the ordinary way. For compiled lines.
+bool Trigger_Click_Directly(TForm1& F, double X);
 void Execute_Trigger_Key_Up(TForm1& F);    // 46, 47, 29, 51, 50, 208
 void Execute_Trigger_Key_Down(TForm1& F);  // 46, 47, 29, 51, 50, 209
 void Execute_Timer_On(TForm1& F);          // 46, 47, 51, 50

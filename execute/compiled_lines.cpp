@@ -11,6 +11,7 @@
 #include <string>
 
 #include "execute/execute.h"
+#include "events/events.h"
 #include "errors/errors.h"
 #include "expressions/expressions.h"
 #include "state/form1.h"
@@ -34,6 +35,7 @@ enum class TForm : uint8_t {
     Return,
     Sub_Call,        // NAME(arguments) of a SUB
     End_Sub,
+    Trigger_Click,   // TRIGGER_CLICK n: the handler entered as the ordinary path enters it
 };
 
 // A variable looked up once per epoch of the table.
@@ -226,6 +228,11 @@ TCompile_Result Compile_Line(TForm1& F, size_t Line, const TLine_Memo& M, TCompi
         if (!Is_Label(F, Name, L.Line)) return TCompile_Result::Never;
         L.Form = K->Handler == Execute_Goto ? TForm::Jump : TForm::Gosub;
         return TCompile_Result::Compiled;
+    }
+    if (K->Handler == Execute_Trigger_Click) {
+        L.Form = TForm::Trigger_Click;
+        L.Value = Compile_Expression(F, M.P[1], 'N');
+        return L.Value ? TCompile_Result::Compiled : TCompile_Result::Not_Yet;
     }
     if (K->Handler == Execute_End_Sub) {
         L.Form = TForm::End_Sub;
@@ -442,6 +449,10 @@ bool Run(TForm1& F, TCompiled_Line& L)
     case TForm::Return: return Run_Return(F);
     case TForm::Sub_Call: return Run_Sub_Call(F, L);
     case TForm::End_Sub: Execute_End_Sub(F); return true;
+    case TForm::Trigger_Click: {
+        double X;
+        return Run_Compiled(F, *L.Value, X) && Trigger_Click_Directly(F, X);
+    }
     }
     return false;
 }

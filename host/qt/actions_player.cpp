@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMetaObject>
 #include <QPixmap>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTest>
 #include <QWidget>
@@ -66,6 +67,16 @@ void Focus(QWidget* W)
 }
 
 void Write_Line(const std::string& Utf8) { Write_Console_Utf8_Line(Utf8); }
+
+// A person's double click: a click, then the second press, which the window system reports
+// as the double click, and its release. A handler of the click may have deleted the widget.
+void Double_Click(QWidget* Target, Qt::MouseButton Button, QPoint Point)
+{
+    const QPointer<QWidget> Alive(Target);
+    QTest::mouseClick(Target, Button, {}, Point);
+    if (Alive) QTest::mouseDClick(Target, Button, {}, Point);
+    if (Alive) QTest::mouseRelease(Target, Button, {}, Point);
+}
 
 }  // namespace
 
@@ -171,7 +182,7 @@ void TActions_Player::Play(const TUser_Action& A)
         const Qt::MouseButton Button = A.Kind == TAction_Kind::Right_Click ? Qt::RightButton : Qt::LeftButton;
         if (A.Kind == TAction_Kind::Press) QTest::mousePress(Target, Button, {}, Point);
         else if (A.Kind == TAction_Kind::Release) QTest::mouseRelease(Target, Button, {}, Point);
-        else if (A.Kind == TAction_Kind::Double_Click) QTest::mouseDClick(Target, Button, {}, Point);
+        else if (A.Kind == TAction_Kind::Double_Click) Double_Click(Target, Button, Point);
         else QTest::mouseClick(Target, Button, {}, Point);
         return;
     }

@@ -24,6 +24,25 @@
 
 namespace {
 
+// A TIMER is enabled or not whatever its interval; one whose interval is 0 never fires (as
+// the timer component of the language's platform), while a QTimer of interval 0 would fire
+// at every pass of the event loop. Its enabled state is kept here, a timer created enabled.
+const char* const Timer_Enabled_Property = "velmora_timer_enabled";
+
+bool Timer_Enabled(const QTimer& Timer)
+{
+    const QVariant Enabled = Timer.property(Timer_Enabled_Property);
+    return Enabled.isValid() ? Enabled.toBool() : Timer.isActive();
+}
+
+// Runs the timer while it is enabled with an interval above 0, and stops it otherwise.
+// Restart: its wait starts again (a new interval); otherwise a running timer goes on.
+void Run_Timer(QTimer& Timer, bool Restart)
+{
+    if (!Timer_Enabled(Timer) || Timer.interval() <= 0) Timer.stop();
+    else if (Restart || !Timer.isActive()) Timer.start();
+}
+
 QColor From_Bgr(int32_t Value)
 {
     return QColor(Value & 0xFF, (Value >> 8) & 0xFF, (Value >> 16) & 0xFF);
@@ -340,10 +359,16 @@ void TQt_Objects_Platform::Set_Property(int32_t Number, TProperty Property, int3
             Edit->setEchoMode(Value != 0 ? QLineEdit::Password : QLineEdit::Normal);
         return;
     case TProperty::Timer_Enabled:
-        if (Object->Timer) Value != 0 ? Object->Timer->start() : Object->Timer->stop();
+        if (Object->Timer) {
+            Object->Timer->setProperty(Timer_Enabled_Property, Value != 0);
+            Run_Timer(*Object->Timer, false);
+        }
         return;
     case TProperty::Timer_Interval:
-        if (Object->Timer) Object->Timer->setInterval(std::max(1, Value));
+        if (Object->Timer) {
+            Object->Timer->setInterval(std::max(0, Value));
+            Run_Timer(*Object->Timer, true);
+        }
         return;
     case TProperty::Item_Index:
         if (auto* List = qobject_cast<QListWidget*>(Widget)) {
@@ -393,7 +418,7 @@ int32_t TQt_Objects_Platform::Get_Property(int32_t Number, TProperty Property)
         return Widget != nullptr && !Widget->isHidden();
     case TProperty::Enabled:
         if (Object->Action) return Object->Item_Enabled;
-        if (Object->Timer) return Object->Timer->isActive();
+        if (Object->Timer) return Timer_Enabled(*Object->Timer);
         return Widget != nullptr && !Widget->testAttribute(Qt::WA_ForceDisabled);
     case TProperty::Align_Client: return Object->Fills;
     case TProperty::Color: case TProperty::Font_Color: return Colour(*Object, Property);
@@ -431,7 +456,7 @@ int32_t TQt_Objects_Platform::Get_Property(int32_t Number, TProperty Property)
         auto* Edit = qobject_cast<QLineEdit*>(Widget);
         return Edit != nullptr && Edit->echoMode() == QLineEdit::Password;
     }
-    case TProperty::Timer_Enabled: return Object->Timer ? Object->Timer->isActive() : 0;
+    case TProperty::Timer_Enabled: return Object->Timer ? Timer_Enabled(*Object->Timer) : 0;
     case TProperty::Timer_Interval: return Object->Timer ? Object->Timer->interval() : 0;
     case TProperty::Item_Index:
         if (auto* List = qobject_cast<QListWidget*>(Widget)) return List->currentRow();

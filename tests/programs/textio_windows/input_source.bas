@@ -62,6 +62,10 @@ PRINT "source deleted: ";OBJECT_EXISTS(1)
 N = 3
 INPUT N
 PRINT "N still ";N
+MEMO 1
+TEXT 1, "7"
+INPUT N
+PRINT "a memo in its place gives nothing either, N still ";N;", source ";NUMBER_INPUT_SOURCE
 INPUT_SOURCE_IS 0
 PRINT "keyboard, source ";NUMBER_INPUT_SOURCE
 INPUT N

@@ -46,3 +46,25 @@ PRINT "delete: ";ERROR_NUMBER;" ";ERROR_TYPE$;", exists ";OBJECT_EXISTS(1)
 OFF_ERROR_GOTO
 DELETE 1
 PRINT "deleted once no longer the target: ";OBJECT_EXISTS(1)
+
+' A target deleted with its form takes nothing; an object of another kind made under its
+' number takes nothing either, a new object of the same kind takes the text again.
+FORM 8
+COMMAND_TARGET_IS 8
+MEMO 9
+COMMAND_TARGET_IS 0
+PRINT_TARGET_IS 9
+DELETE 8
+PRINT "into nothing"
+N = NUMBER_PRINT_TARGET
+FORM 10
+COMMAND_TARGET_IS 10
+EDIT 9
+PRINT "not for the edit"
+R$ = TEXT$(9)
+COMMAND_TARGET_IS 0
+DELETE 10
+MEMO 9
+PRINT "into the new memo"
+PRINT_TARGET_IS 0
+PRINT "target after its form went: ";N;", edit [";R$;"], memo [";TEXT$(9);"]"

@@ -18,6 +18,9 @@ ON_CLICK 2, CLICKED
 PRINT "before"
 SHOW_MODAL 1
 PRINT "after, form shown ";SHOW(1)
+' The main window is the application's own: showing it modally goes on at once.
+SHOW_MODAL 0
+PRINT "main window accepted"
 ON_ERROR_GOTO E1
 SHOW_MODAL 2
 E1:

@@ -149,17 +149,20 @@ TEST(Printing, Input_Takes_The_Keys_Typed_On_The_Main_Window)
     for (const Case& C : Cases) {
         TQt_Test_Form T;
         T.Platform.Keyboard_From_Console = false;
-        // One key at each turn of the wait, as a person types.
+        // One key at a time, each once INPUT waits for it and has taken the one before, as a
+        // person types.
         size_t Next = 0;
         QTimer Typist;
         QObject::connect(&Typist, &QTimer::timeout, [&] {
-            if (Next == C.Keys.size()) return;
+            if (Next == C.Keys.size() || T.F.User_Waits == 0 || !T.F.Events.Key_Text.empty())
+                return;
             const std::string Key = C.Keys[Next++];
             if (Key == "\r") QTest::keyClick(&T.Main, Qt::Key_Return);
             else QTest::keyClicks(&T.Main, QString::fromStdString(Key));
         });
         Typist.start(5);
-        T.Run(std::string("DIM N\nN = 1\nINPUT_MARK_ON\n") + C.Options + "INPUT \"N\";N\nPRINT N\n");
+        T.Run(std::string("DIM N\nN = 1\nINPUT_MARK_ON\n") + C.Options +
+              "INPUT \"N\";N\nPRINT N\n");
         EXPECT_EQ(T.Platform.Printed, C.Printed) << C.Options << C.Keys.size();
         EXPECT_EQ(Next, C.Keys.size());
     }

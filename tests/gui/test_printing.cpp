@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "qt_test_form.h"
+#include "run_velmora.h"
 
 namespace {
 
@@ -128,6 +129,40 @@ TEST(Printing, Form_Canvas_Takes_The_Text)
     EXPECT_LE(Text.left(), 103);
     EXPECT_GE(Text.top(), 50);
     EXPECT_LT(Text.bottom(), 70);
+}
+
+// The main window of a real run: CLS wipes what was printed, the next text goes at the rounded
+// print position in the main window's font colour.
+TEST(Printing, Main_Window_Text_After_Cls_In_Its_Font_Colour)
+{
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    const QString Program = Write_File(Dir, QStringLiteral("p.bas"),
+                                       "PRINT \"WWWW\"\nPRINT \"WWWW\"\nCLS\n"
+                                       "FONT_COLOR 0,0,0,255\nPRINT_LOCATE 150.6,40\n"
+                                       "PRINT \"WWWW\"\nEND\n");
+    const QString Shot = Dir.filePath(QStringLiteral("shot.png"));
+    const TVelmora_Result Ran = Run_Velmora({"--headless", "--snapshot", Shot, Program});
+    ASSERT_EQ(Ran.Exit_Code, 0) << Ran.Err;
+    EXPECT_EQ(Ran.Out, "WWWW\nWWWW\nWWWW\n");
+    const QImage Image = QImage(Shot).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(Image.isNull());
+    const QRgb Background = Image.pixel(Image.width() - 1, Image.height() - 1);
+    const QRect Text = Ink(Image, QRect(0, 0, 300, Image.height()), Background);
+    ASSERT_FALSE(Text.isEmpty());
+    EXPECT_GE(Text.left(), 151);
+    EXPECT_LE(Text.left(), 153);
+    EXPECT_GE(Text.top(), 40);
+    int Blue = 0, Other = 0;
+    for (int Y = Text.top(); Y <= Text.bottom(); ++Y)
+        for (int X = Text.left(); X <= Text.right(); ++X) {
+            const QRgb P = Image.pixel(X, Y);
+            if (std::abs(qGray(P) - qGray(Background)) <= 60) continue;
+            if (qBlue(P) > 150 && qRed(P) < 80 && qGreen(P) < 80) ++Blue;
+            else if (qBlue(P) <= std::max(qRed(P), qGreen(P))) ++Other;  // not even blended
+        }
+    EXPECT_GT(Blue, 30);
+    EXPECT_EQ(Other, 0);
 }
 
 // Keys typed on the main window, one key at a time while INPUT waits, Return ending the answer.

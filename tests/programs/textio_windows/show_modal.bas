@@ -1,6 +1,5 @@
 ' SHOW_MODAL holds the program until the form is closed; a click on the form's button is
 ' handled once the statement is done. Only a FORM (or the main window) can be shown modally.
-DIM R$
 LABEL CLICKED, E1, E2, E3, E4, GO_ON
 GOTO GO_ON
 CLICKED:

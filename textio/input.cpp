@@ -15,6 +15,16 @@ namespace {
 
 constexpr TKind_Set Input_Source_Kinds = Kinds({Kind_Edit, Kind_Combo, Kind_Form});
 
+// The EDIT or COMBO chosen as input source is still there. A source deleted with its container
+// (the designation is not re-checked), or replaced by an object of another kind under the same
+// number, gives no answer and takes no focus.
+bool Source_Has_Text(const TForm1& F)
+{
+    const int32_t Source = F.Objects.Input_Source;
+    return Source != 0 && F.Objects.Input_Source_Kind != Kind_Form && Object_Exists(F, Source) &&
+           Object_Kind(F, Source) == F.Objects.Input_Source_Kind;
+}
+
 // Splits the INPUT text into its prompt and variable reference; false after error 48.
 bool Split_Input(TForm1& F, const std::string& Text, bool& Has_Prompt, std::string& Prompt,
                  std::string& Reference)
@@ -62,7 +72,7 @@ std::string Read_Answer(TForm1& F, bool& Last)
     if (Source != 0) {
         Last = true;
         // A FORM has no text to give: the answer is empty, at once.
-        if (F.Objects.Input_Source_Kind == Kind_Form || !Object_Exists(F, Source)) return {};
+        if (!Source_Has_Text(F)) return {};
         return F.Objects_Platform->Get_Text(Source, TText_Property::Text);
     }
     std::string Answer;
@@ -89,8 +99,7 @@ void Execute_Input(TForm1& F)
     std::string Prompt, Reference;
     if (!Split_Input(F, Text, Has_Prompt, Prompt, Reference)) return;  // 48
     const int32_t Source = F.Objects.Input_Source;
-    if (Object_Exists(F, Source) && F.Objects.Input_Source_Kind != Kind_Form)
-        F.Objects_Platform->Act(Source, TObject_Action::Set_Focus);
+    if (Source_Has_Text(F)) F.Objects_Platform->Act(Source, TObject_Action::Set_Focus);
     TTarget Target;
     if (!Resolve_Target(F, Reference, Target)) {
         Report_Error(F, 28);  // Not defined variable

@@ -88,7 +88,8 @@ struct TFake_Platform : THost_Platform {
         return 6 * static_cast<int32_t>(Text.size());
     }
     std::deque<std::string> Console_Lines;  // lines of standard input for INPUT
-    bool Console_Keyboard() override { return true; }
+    bool Keyboard_From_Console = true;      // false: INPUT waits for keys typed on the main window
+    bool Console_Keyboard() override { return Keyboard_From_Console; }
     bool Read_Console_Input(std::string& Line) override
     {
         if (Console_Lines.empty()) return false;

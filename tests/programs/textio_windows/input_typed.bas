@@ -1,0 +1,27 @@
+' What a person types into an EDIT and picks in a COMBO is what INPUT takes from them.
+DIM N, T$, READY%
+LABEL DONE, MAIN
+GOTO MAIN
+DONE:
+READY% = 1
+RETURN
+
+MAIN:
+EDIT 1
+COMBO 2
+TOP 2, 30
+BUTTON 3
+TOP 3, 60
+PRINT_TARGET_IS 2
+PRINT CHR$(34) + "first" + CHR$(34)
+PRINT CHR$(34) + "second" + CHR$(34)
+PRINT_TARGET_IS 0
+ON_CLICK 3, DONE
+WHILE READY% = 0
+  PAUSE 10
+END_WHILE
+INPUT_SOURCE_IS 1
+INPUT N
+INPUT_SOURCE_IS 2
+INPUT T$
+PRINT "typed ";N;", picked ";T$

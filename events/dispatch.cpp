@@ -225,7 +225,14 @@ bool On_Close_Request(TForm1& F, int32_t Number)
     return !Refused;
 }
 
-void On_Key_Press(TForm1& F, const std::string& Character) { F.Events.Key_Text = Character; }
+// Keys typed faster than the program reads them wait their turn, as in a keyboard buffer, so
+// that an answer typed quickly into INPUT keeps every character; a buffer already full drops
+// the new key.
+void On_Key_Press(TForm1& F, const std::string& Character)
+{
+    std::string& Keys = F.Events.Key_Text;
+    if (Keys.size() + Character.size() <= Key_Buffer_Size) Keys += Character;
+}
 
 void Post_Event(TForm1& F, int32_t Line) { Post_Handler(F, TPending_Handler{Line, false, 0, 0}); }
 

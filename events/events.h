@@ -37,6 +37,8 @@ struct TEvent_Data {
 // Pending returns (GOSUBs and injected handlers), or queued handlers, past this are
 // structure error 27.
 constexpr int32_t Most_Pending_Returns = 999;
+// Keys typed and not yet read by INKEY$ or INPUT: at most this many wait.
+constexpr size_t Key_Buffer_Size = 16;
 
 // A handler waiting to start: in the queue, or injected until its statement is done.
 struct TPending_Handler {
@@ -69,7 +71,7 @@ struct TEvent_State {
     int32_t Number_Activate = -1, Number_Show = -1, Number_Key_Down = -1, Number_Key_Up = -1;
     int32_t Number_Mouse_Down = -1, Number_Mouse_Move = -1, Number_Mouse_Up = -1;
     int32_t Key_Down_Code = 0, Key_Down_Special = 0, Key_Up_Code = 0, Key_Up_Special = 0;
-    std::string Key_Text;              // INKEY$ source: the last character typed
+    std::string Key_Text;              // INKEY$ source: the characters typed, oldest first
     int32_t User_Event_Line = -1;      // label line of ON_USER_EVENT, -1 none
     std::vector<TUser_Event_Frame> User_Events;  // the user-event handlers running, innermost last
 };

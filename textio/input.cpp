@@ -58,7 +58,7 @@ bool Read_Keys(TForm1& F, std::string& Answer)
             F.Platform->Sleep_Ms(1);
         }
         const char C = F.Events.Key_Text[0];
-        F.Events.Key_Text.clear();
+        F.Events.Key_Text.erase(0, 1);
         if (C == '\r') return true;
         Answer += C;
         if (F.Input.Visible) Imprime(F, std::string(1, C), true);

@@ -86,8 +86,9 @@ bool System_String_Value(TForm1& F, const std::string& Name, std::string& Value)
         }
     } else if (Name == "INKEY$") {
         F.Platform->Process_Messages();
+        // The oldest key waiting; the others wait for the next reading.
         Value = F.Events.Key_Text.substr(0, 1);
-        F.Events.Key_Text.clear();
+        if (!F.Events.Key_Text.empty()) F.Events.Key_Text.erase(0, 1);
     } else if (Name == "ERROR_TYPE$") Value = F.Error_Message;
     else if (Name == "MESSAGE_TEXT$") Value = F.Message_Text;
     else if (Name == "CLIPBOARD_STRING_PASTE$") Value = F.Platform->Clipboard_Text();

@@ -104,7 +104,7 @@ TEST(Object_Events, Keys_Of_Bound_Objects_And_The_Main_Window)
     EXPECT_EQ(T.F.Events.Key_Down_Code, 88);
     EXPECT_EQ(T.F.Events.Key_Up_Code, 88);
     QTest::keyClick(&T.Main, Qt::Key_Return);
-    EXPECT_EQ(T.F.Events.Key_Text, "\r");
+    EXPECT_EQ(T.F.Events.Key_Text, "X\r");  // waiting their turn
 }
 
 // SCANCODE: the highest code held down, read while keys are held; a shifted key holds the

@@ -203,4 +203,24 @@ TEST(Printing, Input_Takes_The_Keys_Typed_On_The_Main_Window)
     }
 }
 
+// Keys that arrive together, faster than INPUT or INKEY$ takes them, wait in order: a quick
+// typist loses nothing, up to the size of the key buffer.
+TEST(Printing, Keys_Typed_At_Once_Wait_Their_Turn)
+{
+    TQt_Test_Form T;
+    T.Platform.Keyboard_From_Console = false;
+    QTimer::singleShot(20, [&T] {
+        QTest::keyClicks(&T.Main, "2*3");
+        QTest::keyClick(&T.Main, Qt::Key_Return);
+    });
+    T.Run("DIM N\nINPUT N\nPRINT N\n");
+    EXPECT_EQ(T.Platform.Printed, "2*3\n6\n");
+
+    T.Platform.Printed.clear();
+    QTimer::singleShot(0, [&T] { QTest::keyClicks(&T.Main, "abcdefghijklmnopqrstuvwxyz"); });
+    T.Run("DIM I%\nPAUSE 200\nFOR I% = 1 TO 3\nPRINT INKEY$;\nNEXT I%\n");
+    EXPECT_EQ(T.F.Events.Key_Text, "defghijklmnop");
+    EXPECT_EQ(T.Platform.Printed.substr(0, 3), "abc");
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -225,9 +226,13 @@ void TActions_Player::Play(const TUser_Action& A)
     case TAction_Kind::Close:
         W->window()->close();
         return;
-    case TAction_Kind::Resize:
-        W->window()->resize(A.X, A.Y);
+    case TAction_Kind::Resize: {
+        // The size is the window's whole size, frame included, as WIDTH and HEIGHT read it.
+        QWidget* Window = W->window();
+        const QSize Frame = Window->frameGeometry().size() - Window->geometry().size();
+        Window->resize(std::max(1, A.X - Frame.width()), std::max(1, A.Y - Frame.height()));
         return;
+    }
     case TAction_Kind::Move_To:
         W->window()->move(A.X, A.Y);
         return;

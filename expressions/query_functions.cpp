@@ -105,6 +105,15 @@ bool Text_Query(TForm1& F, const TArgs& A, std::string& R)
     return true;
 }
 
+// Shows a file dialog: the chosen file, "_" when the person cancels.
+bool File_Name_Query(TForm1& F, const TArgs& A, std::string& R)
+{
+    int32_t N;
+    if (!Check_Served_Object(F, A[0], Dialog_Kinds, N)) return false;
+    if (!Run_File_Dialog(F, N, R)) R.assign(1, '_');
+    return true;
+}
+
 // The parent's number, -1 for none (the main window, timers, lists without a window).
 bool Parent_Query(TForm1& F, const TArgs& A, std::string& R)
 {
@@ -358,7 +367,7 @@ const std::vector<TFunction_Entry>& Query_Functions()
             {'F', "REPLACE", "TTNN", 'N', Object_Query_At<2>},
             {'W', "ITEM_INDEX$", "N", 'T', Object_Query},
             {'W', "SELECT_READ$", "N", 'T', Object_Query},
-            {'W', "FILE_NAME$", "N", 'T', Object_Query},
+            {'W', "FILE_NAME$", "N", 'T', File_Name_Query},
             {'W', "SERIAL_READ$", "N", 'T', Object_Query},
             {'W', "ITEM_READ$", "NN", 'T', Object_Query},
             {'W', "GRID_READ$", "NNN", 'T', Object_Query},

@@ -28,7 +28,8 @@ const TKind_Size Sizes[] = {
 
 // Kinds that have no window of their own: no geometry, no visibility at creation.
 constexpr TKind_Set Windowless = Kinds({Kind_Main_Menu, Kind_Main_Menu_Pop, Kind_Dlist,
-                                        Kind_Timer, Kind_Image, Kind_Sub_Menu});
+                                        Kind_Timer, Kind_Image, Kind_Sub_Menu}) |
+                                  Dialog_Kinds;
 // Kinds whose entry keeps Parent -1: they belong to no container.
 constexpr TKind_Set Without_Parent = Kinds({Kind_Dlist, Kind_Timer, Kind_Image});
 
@@ -92,6 +93,7 @@ void Allocate_Object(TForm1& F, int32_t N, int32_t Kind)
     Fresh.Number = N;
     Fresh.Kind = Kind;
     E = Fresh;
+    F.Objects.Dialogs.erase(N);  // a new dialog proposes nothing yet
     ++F.Objects.Object_Count;
     F.Platform->Process_Messages();
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,13 @@ struct TObject_Entry {
 };
 
 // The object table and the designations that statements and system variables read.
+// What a file-dialog object (OPEN_DIALOG and the others) proposes the next time it is shown.
+struct TFile_Dialog_Settings {
+    std::string File_Name;  // FILE_DIALOG, then the last file chosen
+    std::string Directory;  // DIR_DIALOG
+    std::string Filter;     // FILTER
+};
+
 struct TObject_State {
     std::vector<TObject_Entry> Table = std::vector<TObject_Entry>(36);  // indexed by number
     int32_t Capacity = 35;           // highest number the table holds now; grows within a run
@@ -114,6 +122,7 @@ struct TObject_State {
     int32_t Object3D_Count = 0;      // 3D objects in existence
     bool Create_Visible = true;      // new controls appear at once
     bool Close_Refused = false;      // CLOSE_INACTIVE: the main window refuses to close
+    std::map<int32_t, TFile_Dialog_Settings> Dialogs;  // by number, for the file dialogs
 };
 
 // --- The table ---------------------------------------------------------------------------
@@ -182,6 +191,17 @@ void Execute_Close_Active(TForm1& F);      // the user may close the main window
 void Execute_Close_Inactive(TForm1& F);    // its closing is refused from now on
 void Execute_Application_Title(TForm1& F); // 52
 void Execute_Display(TForm1& F);           // lets pending messages through
+
+// --- File dialogs ------------------------------------------------------------------------
+// The four kinds of file-dialog object.
+constexpr TKind_Set Dialog_Kinds =
+    Kinds({Kind_Open_Dialog, Kind_Save_Dialog, Kind_Open_Dialog_Pic, Kind_Save_Dialog_Pic});
+void Execute_File_Dialog(TForm1& F);  // 46, 47, 52, 51, 50: the file name proposed
+void Execute_Dir_Dialog(TForm1& F);   // the same checks: the folder it opens in
+void Execute_Filter(TForm1& F);       // 46, 47, 51, 50, 52: the file-type filter
+// Shows file-dialog object N (which must be one): true with the chosen file in Chosen, which
+// the dialog then proposes the next time; false when the person cancels.
+bool Run_File_Dialog(TForm1& F, int32_t N, std::string& Chosen);
 
 // --- Table statements --------------------------------------------------------------------
 void Execute_Delete(TForm1& F);             // 46, 47, 84, 51, 85, 86, 87

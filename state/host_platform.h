@@ -8,6 +8,17 @@
 // The kinds of message box a program can show; each has its own icon.
 enum class TMessage_Kind { Confirmation, Error, Information, Warning };
 
+// What a file dialog shows: its kind, the file name it proposes, the folder it opens in and
+// its file-type filter ("description|pattern|description|pattern...", patterns separated by
+// ";"); empty texts leave the platform's defaults.
+struct TFile_Dialog_Request {
+    bool Save = false;     // a save dialog, an open dialog otherwise
+    bool Picture = false;  // the picture dialogs, which preview the chosen image
+    std::string File_Name;
+    std::string Directory;
+    std::string Filter;
+};
+
 // Every text crossing this interface is an 8-bit (Windows-1252) byte string.
 struct THost_Platform {
     virtual ~THost_Platform() = default;
@@ -63,6 +74,14 @@ struct THost_Platform {
     virtual int32_t Screen_Width() = 0;
     virtual int32_t Screen_Height() = 0;
     virtual std::string Clipboard_Text() = 0;
+    // Shows the file dialog of Request; true with the chosen file's full name in Chosen, false
+    // when the person cancels. A platform without dialogs cancels every one.
+    virtual bool File_Dialog(const TFile_Dialog_Request& Request, std::string& Chosen)
+    {
+        (void)Request;
+        (void)Chosen;
+        return false;
+    }
     // The highest virtual key code (mouse buttons included) the person holds down now, 0
     // when none; a platform without a keyboard has none down.
     virtual int32_t Highest_Key_Down() { return 0; }

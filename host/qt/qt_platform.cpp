@@ -17,6 +17,7 @@
 #include "state/qt/qt_text.h"
 #include "state/state.h"
 #include "host/qt/console_io.h"
+#include "host/qt/file_dialog.h"
 
 namespace {
 
@@ -132,6 +133,23 @@ bool TQt_Platform::Input_Query(const std::string& Caption, const std::string& Pr
                                                 QLineEdit::Normal, To_QString(Value), &Confirmed);
     if (Confirmed) Value = To_8_Bit(Typed);
     return Confirmed;
+}
+
+// Headless, the next line of standard input is the chosen file; an empty line, or input that
+// has ended, cancels.
+bool TQt_Platform::File_Dialog(const TFile_Dialog_Request& Request, std::string& Chosen)
+{
+    TUser_Wait Wait(F);  // the person answers: user actions may play meanwhile
+    if (Headless) {
+        std::string Text = Request.Save ? "Save" : "Open";
+        if (Request.Picture) Text += " picture";
+        if (!Request.File_Name.empty()) Text += ": " + Request.File_Name;
+        std::optional<std::string> Answer = Console_Dialog(Text);
+        if (!Answer || Answer->empty()) return false;
+        Chosen = *Answer;
+        return true;
+    }
+    return Show_File_Dialog(&Window, Request, Chosen);
 }
 
 void TQt_Platform::Show_Error(const std::string& Box_Text, const std::string& Editor_Text)

@@ -39,6 +39,7 @@ public:
     bool Input_Query(const std::string& Caption, const std::string& Prompt,
                      std::string& Value) override;
     void Show_Error(const std::string& Box_Text, const std::string& Editor_Text) override;
+    bool File_Dialog(const TFile_Dialog_Request& Request, std::string& Chosen) override;
     void Send_To_Editor(const std::string& Text) override;
     void Request_Terminate(int Exit_Code) override;
 

@@ -61,14 +61,22 @@ bool Write_All(int Descriptor, const std::string& Bytes)
     return true;
 }
 
-// The mode a file created under Path gets: the old file's, or what the umask leaves.
-mode_t Mode_For(const std::string& Path)
+// Creates a new file beside Path, under a name no file has, open for writing; -1 with errno
+// when none can be made. Its mode is the old file's when there is one.
+int Create_Beside(const std::string& Path, std::string& Name)
 {
-    struct stat Info;
-    if (stat(Path.c_str(), &Info) == 0) return Info.st_mode & 07777;
-    mode_t Mask = umask(0);
-    umask(Mask);
-    return 0666 & ~Mask;
+    static unsigned Counter = 0;
+    for (int Attempt = 0; Attempt < 100; ++Attempt) {
+        Name = Path + ".tmp" + std::to_string(getpid()) + "_" + std::to_string(++Counter);
+        int Descriptor = open(Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (Descriptor >= 0) {
+            struct stat Info;
+            if (stat(Path.c_str(), &Info) == 0) fchmod(Descriptor, Info.st_mode & 07777);
+            return Descriptor;
+        }
+        if (errno != EEXIST) return -1;
+    }
+    return -1;
 }
 
 } // namespace
@@ -113,14 +121,13 @@ bool Parse_Grid_File(const std::string& Bytes, TGrid_File& Grid, std::string& Wh
 
 bool Replace_File(const std::string& Path, const std::string& Bytes, std::string& Why)
 {
-    std::string Temporary = Path + ".XXXXXX";
-    int Descriptor = mkstemp(Temporary.data());
+    std::string Temporary;
+    int Descriptor = Create_Beside(Path, Temporary);
     if (Descriptor < 0) {
         Why = std::strerror(errno);
         return false;
     }
-    bool Written = fchmod(Descriptor, Mode_For(Path)) == 0 && Write_All(Descriptor, Bytes) &&
-                   fsync(Descriptor) == 0;
+    bool Written = Write_All(Descriptor, Bytes) && fsync(Descriptor) == 0;
     if (!Written) Why = std::strerror(errno);
     if (close(Descriptor) != 0 && Written) {
         Why = std::strerror(errno);

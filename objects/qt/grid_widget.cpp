@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 TGrid_Widget::TGrid_Widget(QWidget* Parent) : QTableWidget(5, 5, Parent)
 {
@@ -33,6 +34,9 @@ void TGrid_Widget::Set_Fixed(bool Rows, int Count)
                 I->setFlags(I->flags() | Qt::ItemIsEditable | Qt::ItemIsSelectable);
                 I->setBackground(QBrush());
             }
+    // The selected cell leaves the headers for the first cell below and beside them.
+    const int Row = std::max(currentRow(), Fixed[0]), Column = std::max(currentColumn(), Fixed[1]);
+    if (Row < rowCount() && Column < columnCount()) setCurrentCell(Row, Column);
     Mark_Fixed_Cells();
 }
 
@@ -100,4 +104,11 @@ void TGrid_Widget::mouseDoubleClickEvent(QMouseEvent* Event)
         return;
     }
     QTableWidget::mouseDoubleClickEvent(Event);
+}
+
+QModelIndex TGrid_Widget::moveCursor(CursorAction Action, Qt::KeyboardModifiers Modifiers)
+{
+    const QModelIndex To = QTableWidget::moveCursor(Action, Modifiers);
+    if (To.isValid() && Is_Fixed(To.row(), To.column())) return currentIndex();
+    return To;
 }

@@ -28,6 +28,8 @@ protected:
     // A click on a fixed cell neither selects it nor opens it for typing.
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
+    // Nor do the arrow keys and the other moves of the keyboard reach one.
+    QModelIndex moveCursor(CursorAction Action, Qt::KeyboardModifiers Modifiers) override;
 
 private:
     bool Is_Fixed(int Row, int Column) const { return Row < Fixed[0] || Column < Fixed[1]; }

@@ -167,7 +167,14 @@ void Execute_Grid_Save(TForm1& F)
     Grid.Columns = Round_To_Int32(X[1]);
     Grid.Cells.reserve(static_cast<size_t>(Grid.Rows) * static_cast<size_t>(Grid.Columns));
     for (int32_t R = 1; R <= Grid.Rows; ++R)
-        for (int32_t C = 1; C <= Grid.Columns; ++C) Grid.Cells.push_back(Read_Grid_Cell(F, N, R, C));
+        for (int32_t C = 1; C <= Grid.Columns; ++C)
+            Grid.Cells.push_back(Read_Grid_Cell(F, N, R, C));
+    // The file keeps one cell a line: a line break inside a cell would shift every cell
+    // after it when the file is loaded, so such a grid is refused and the old file stays.
+    for (const std::string& Cell : Grid.Cells)
+        if (Cell.find_first_of("\r\n") != std::string::npos)
+            Input_Output_Failure("Cannot write file", Name,
+                                 "A cell holds a line break, which a grid file cannot keep");
     std::string Why;
     if (!Replace_File(Host_File_Name(Name), Format_Grid_File(Grid), Why))
         Input_Output_Failure("Cannot write file", Name, Why.c_str());
@@ -185,12 +192,14 @@ void Execute_Grid_Load(TForm1& F)
     if (!Read_Whole_File(Name, Bytes)) Input_Output_Failure("Cannot open file", Name);
     TGrid_File Grid;
     std::string Why;
-    if (!Parse_Grid_File(Bytes, Grid, Why)) Input_Output_Failure("Cannot read file", Name, Why.c_str());
+    if (!Parse_Grid_File(Bytes, Grid, Why))
+        Input_Output_Failure("Cannot read file", Name, Why.c_str());
     const int32_t Rows = std::min(Grid.Rows, Grid_Count(F, N, TGrid_Line::Row));
     const int32_t Columns = std::min(Grid.Columns, Grid_Count(F, N, TGrid_Line::Column));
+    const size_t Width = static_cast<size_t>(Grid.Columns);
     for (int32_t R = 1; R <= Rows; ++R)
-        for (int32_t C = 1; C <= Columns; ++C)
-            Write_Grid_Cell(F, N, R, C,
-                            Grid.Cells[static_cast<size_t>(R - 1) * static_cast<size_t>(Grid.Columns) +
-                                       static_cast<size_t>(C - 1)]);
+        for (int32_t C = 1; C <= Columns; ++C) {
+            const size_t Index = static_cast<size_t>(R - 1) * Width + static_cast<size_t>(C - 1);
+            Write_Grid_Cell(F, N, R, C, Grid.Cells[Index]);
+        }
 }

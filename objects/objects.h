@@ -250,7 +250,8 @@ void Execute_Grid_Column_Sizing_On(TForm1& F);
 void Execute_Grid_Column_Sizing_Off(TForm1& F);
 void Execute_Grid_Fixed_Color(TForm1& F);     // 29, 75
 // GRID_SAVE and GRID_LOAD: a file that cannot be written, read or understood ends the run
-// as an unexpected error, the grid and the file unchanged.
+// as an unexpected error, the grid and the file unchanged; so does saving an area with a
+// line break in one of its cells, which the file could not give back.
 void Execute_Grid_Save(TForm1& F);            // 29, 79, 52, 206
 void Execute_Grid_Load(TForm1& F);            // 52
 // The grid queries GRID_READ$, GRID_ROW, GRID_ONE_COLUMN_WIDTH ... as function rows.

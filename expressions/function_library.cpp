@@ -3,13 +3,14 @@
 #include "expressions/expressions.h"
 
 #include "files/files.h"
+#include "objects/objects.h"
 
 const std::vector<TFunction_Entry>& Function_Table()
 {
     static const std::vector<TFunction_Entry> Table = [] {
         std::vector<TFunction_Entry> All;
         for (const std::vector<TFunction_Entry>* Part :
-             {&Numeric_Functions(), &String_Functions(), &File_Functions()})
+             {&Numeric_Functions(), &String_Functions(), &File_Functions(), &Grid_Functions()})
             All.insert(All.end(), Part->begin(), Part->end());
         return All;
     }();

@@ -61,7 +61,7 @@ bool Check_Served_Object(TForm1& F, const std::string& Arg, TKind_Set Served, in
     return true;
 }
 
-// Queries of properties that are not served yet (CLICKED, MOUSE_..., GRID_... and others):
+// Queries of properties that are not served yet (COUNT, CARET_..., COLOR_PIXEL_... and others):
 // the number checks, then the failure of a kind the function does not serve.
 bool Object_Query(TForm1& F, const TArgs& A, std::string&)
 {
@@ -345,19 +345,13 @@ const std::vector<TFunction_Entry>& Query_Functions()
         // clang-format off
         static const char* const Object_Queries[] = {
             "COUNT", "ITEM_INDEX",
-            "CARET_POSITION", "CARET_X_POSITION", "CARET_Y_POSITION", "GRID_COLUMN",
-            "GRID_ROW", "GRID_COLUMN_FIXED", "GRID_ROW_FIXED", "GRID_COLUMN_WIDTH",
-            "GRID_ROW_HEIGHT"};
+            "CARET_POSITION", "CARET_X_POSITION", "CARET_Y_POSITION"};
         // clang-format on
         for (const char* Name : Object_Queries)
             All.push_back({'F', Name, "N", 'N', Object_Query});
         // Queries with more arguments, and the object texts; the object number comes first
         // unless the row says otherwise.
         const TFunction_Entry More_Object_Queries[] = {
-            {'F', "GRID_ONE_COLUMN_WIDTH", "NN", 'N', Object_Query},
-            {'F', "GRID_ONE_ROW_HEIGHT", "NN", 'N', Object_Query},
-            {'F', "GRID_X_TO_COLUMN", "NN", 'N', Object_Query},
-            {'F', "GRID_Y_TO_ROW", "NN", 'N', Object_Query},
             {'F', "COLOR_PIXEL_RED", "NNN", 'N', Object_Query},
             {'F', "COLOR_PIXEL_GREEN", "NNN", 'N', Object_Query},
             {'F', "COLOR_PIXEL_BLUE", "NNN", 'N', Object_Query},
@@ -370,7 +364,6 @@ const std::vector<TFunction_Entry>& Query_Functions()
             {'W', "FILE_NAME$", "N", 'T', File_Name_Query},
             {'W', "SERIAL_READ$", "N", 'T', Object_Query},
             {'W', "ITEM_READ$", "NN", 'T', Object_Query},
-            {'W', "GRID_READ$", "NNN", 'T', Object_Query},
         };
         All.insert(All.end(), std::begin(More_Object_Queries), std::end(More_Object_Queries));
         // clang-format off

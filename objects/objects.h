@@ -11,6 +11,8 @@
 #include <vector>
 
 struct TForm1;
+struct TFunction_Entry;
+enum class TGrid_Line : int32_t;
 
 // Kind codes of objects (visible to programs through OBJECT_TYPE). Codes 30, 44 and 45 are
 // never given to an object.
@@ -210,3 +212,67 @@ void Execute_Parent(TForm1& F);             // 46, 47, 51, 50, 88, 89
 void Execute_Command_Target_Is(TForm1& F);  // 46, 47, 51, 50
 void Execute_Create_Show(TForm1& F);
 void Execute_Create_Hide(TForm1& F);
+
+// --- Grids -------------------------------------------------------------------------------
+// Cells, rows and columns of a GRID are numbered from 1 here and in the language; these are
+// the only procedures that turn them into the widget's numbers from 0. Indexes outside the
+// grid read as "" or 0 and write nothing.
+int32_t Grid_Count(TForm1& F, int32_t N, TGrid_Line Line);  // rows or columns
+std::string Read_Grid_Cell(TForm1& F, int32_t N, int64_t Row, int64_t Column);
+void Write_Grid_Cell(TForm1& F, int32_t N, int64_t Row, int64_t Column, const std::string& Text);
+int32_t Grid_Line_Size(TForm1& F, int32_t N, TGrid_Line Line, int64_t Index);  // pixels
+void Set_Grid_Line_Size(TForm1& F, int32_t N, TGrid_Line Line, int64_t Index, int32_t Pixels);
+// Inserts an empty row (column) before Index, 1 .. count + 1, or deletes row Index.
+void Insert_Grid_Line(TForm1& F, int32_t N, TGrid_Line Line, int64_t Index);
+void Delete_Grid_Line(TForm1& F, int32_t N, TGrid_Line Line, int64_t Index);
+int32_t Grid_Line_At(TForm1& F, int32_t N, TGrid_Line Line, int32_t Pixel);  // 0: none
+int32_t Grid_Current(TForm1& F, int32_t N, TGrid_Line Line);  // the selected cell; 0: none
+// A grid holds at most this many cells, and at most Grid_Line_Limit rows or columns.
+constexpr int64_t Grid_Cell_Limit = 4000000;
+constexpr int64_t Grid_Line_Limit = 1000000;
+
+// The grid file: the row count R and the column count C, then R x C cell texts row by row,
+// one per line, every line ended by CR LF.
+struct TGrid_File {
+    int32_t Rows = 0, Columns = 0;
+    std::vector<std::string> Cells;  // R x C texts, row by row
+};
+std::string Format_Grid_File(const TGrid_File& Grid);
+// Reads a grid file. A line ends at LF, a CR before it dropped; a last line without LF
+// counts. False, with the reason in Why, when a count is not a decimal integer of 0 or more
+// or fewer than R x C cell lines follow; lines after them are ignored.
+bool Parse_Grid_File(const std::string& Bytes, TGrid_File& Grid, std::string& Why);
+// Writes Bytes under Path through a new file in the same folder that then takes its name,
+// so the target holds either its old content or all of the new. False with the reason.
+bool Replace_File(const std::string& Path, const std::string& Bytes, std::string& Why);
+
+// The check of P1 of every grid statement: 46, 47, 51, then 50 for any other kind and for
+// the main window. False after the error.
+bool Check_Grid(TForm1& F, int32_t& N);
+// The grid statements: P1 is a GRID (46, 47, 51, 50), then their own errors.
+void Execute_Grid_Row(TForm1& F);             // 29, 79, 206
+void Execute_Grid_Column(TForm1& F);          // 29, 79, 206
+void Execute_Grid_Row_Fixed(TForm1& F);       // 29, 176, 159
+void Execute_Grid_Column_Fixed(TForm1& F);    // 29, 176, 159
+void Execute_Grid_Row_Height(TForm1& F);      // 29, 79
+void Execute_Grid_Column_Width(TForm1& F);    // 29, 79
+void Execute_Grid_One_Row_Height(TForm1& F);  // 29, 79
+void Execute_Grid_One_Column_Width(TForm1& F);  // 29, 79
+void Execute_Grid_Write(TForm1& F);           // 29, 79, 52
+void Execute_Grid_Clear(TForm1& F);           // 29, 79
+void Execute_Grid_Row_Delete(TForm1& F);      // 29, 79, 158
+void Execute_Grid_Column_Delete(TForm1& F);   // 29, 79, 158
+void Execute_Grid_Row_Insert(TForm1& F);      // 29, 79, 160, 206
+void Execute_Grid_Column_Insert(TForm1& F);   // 29, 79, 160, 206
+void Execute_Grid_Row_Sizing_On(TForm1& F);
+void Execute_Grid_Row_Sizing_Off(TForm1& F);
+void Execute_Grid_Column_Sizing_On(TForm1& F);
+void Execute_Grid_Column_Sizing_Off(TForm1& F);
+void Execute_Grid_Fixed_Color(TForm1& F);     // 29, 75
+// GRID_SAVE and GRID_LOAD: a file that cannot be written, read or understood ends the run
+// as an unexpected error, the grid and the file unchanged; so does saving an area with a
+// line break in one of its cells, which the file could not give back.
+void Execute_Grid_Save(TForm1& F);            // 29, 79, 52, 206
+void Execute_Grid_Load(TForm1& F);            // 52
+// The grid queries GRID_READ$, GRID_ROW, GRID_ONE_COLUMN_WIDTH ... as function rows.
+const std::vector<TFunction_Entry>& Grid_Functions();

@@ -55,6 +55,20 @@ enum class TObject_Action : int32_t {
     Drop_Down,      // COMBO: its list drops down; MAIN_MENU_POP: shown at screen position (0, 0)
 };
 
+// Grids (GRID): one row or one column of cells.
+enum class TGrid_Line : int32_t { Row, Column };
+
+// Numeric properties of grids. Rows and columns are indexed from 0 at this interface.
+enum class TGrid_Property : int32_t {
+    Rows, Columns,                // counts, at least 1 each
+    Fixed_Rows, Fixed_Columns,    // the first rows (columns) are headers the person cannot edit;
+                                  // each below its count
+    Row_Height, Column_Width,     // default sizes in pixels, given to every row (column)
+    Row_Sizing, Column_Sizing,    // 1: the person may resize rows (columns) with the mouse
+    Fixed_Color,                  // of the fixed cells
+    Current_Row, Current_Column,  // read only: the selected cell; -1 when none
+};
+
 struct TObjects_Platform {
     virtual ~TObjects_Platform() = default;
 
@@ -87,6 +101,22 @@ struct TObjects_Platform {
     // The name the desktop shows for the application as a whole (APPLICATION_TITLE); the
     // main window's caption stays as it is. A platform without such a name ignores it.
     virtual void Set_Application_Title(const std::string& Title) { (void)Title; }
+
+    // Grids. Cell, line and index arguments lie inside the grid's counts (the core checks);
+    // a cell never written reads as "". Insert_Line puts an empty row (column) before Index,
+    // Index = count appending it; Line_At gives the row (column) shown at pixel Pixel of the
+    // grid's area (y for rows, x for columns), -1 for none.
+    virtual void Set_Grid(int32_t Number, TGrid_Property Property, int32_t Value) = 0;
+    virtual int32_t Get_Grid(int32_t Number, TGrid_Property Property) = 0;
+    virtual void Set_Cell(int32_t Number, int32_t Row, int32_t Column,
+                          const std::string& Text) = 0;
+    virtual std::string Get_Cell(int32_t Number, int32_t Row, int32_t Column) = 0;
+    virtual void Set_Line_Size(int32_t Number, TGrid_Line Line, int32_t Index,
+                               int32_t Pixels) = 0;
+    virtual int32_t Get_Line_Size(int32_t Number, TGrid_Line Line, int32_t Index) = 0;
+    virtual void Insert_Line(int32_t Number, TGrid_Line Line, int32_t Index) = 0;
+    virtual void Delete_Line(int32_t Number, TGrid_Line Line, int32_t Index) = 0;
+    virtual int32_t Line_At(int32_t Number, TGrid_Line Line, int32_t Pixel) = 0;
 
     // Print targets: draws Text at (X, Y) on the canvas of the main window (0) or a FORM or
     // the surface of a PICTURE, with its font; appends Text as a new line (MEMO, MEMO_RICH) or

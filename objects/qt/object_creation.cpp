@@ -1,6 +1,7 @@
 // Objects come and go: the widget each kind is made of, its place under its owner, the menus
 // and pages that PARENT assembles, and destruction, which may happen inside an event of the
 // very widget destroyed.
+#include "objects/qt/grid_widget.h"
 #include "objects/qt/qt_objects_platform.h"
 
 #include <QAction>
@@ -25,7 +26,6 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <limits>
@@ -206,15 +206,7 @@ QWidget* TQt_Objects_Platform::New_Widget(TQt_Object& Object, QWidget* Container
         Spin->setValue(0);
         return Spin;
     }
-    case Kind_Grid: {
-        auto* Grid = new QTableWidget(5, 5, Container);
-        Grid->horizontalHeader()->hide();
-        Grid->verticalHeader()->hide();
-        Grid->horizontalHeader()->setDefaultSectionSize(64);
-        Grid->verticalHeader()->setDefaultSectionSize(24);
-        Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);  // cells are the program's
-        return Grid;
-    }
+    case Kind_Grid: return new TGrid_Widget(Container);
     case Kind_Container: return new QGroupBox(Container);
     case Kind_Memo_Rich: {
         auto* Rich = new QTextEdit(Container);

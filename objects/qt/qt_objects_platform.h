@@ -20,6 +20,7 @@
 #include "objects/qt/drawn_widgets.h"
 
 class TForm_Window;
+class TGrid_Widget;
 struct TForm1;
 
 class TQt_Objects_Platform : public TObjects_Platform {
@@ -43,6 +44,16 @@ public:
     void Act(int32_t Number, TObject_Action Action) override;
     void Draw_Text(int32_t Number, int32_t X, int32_t Y, const std::string& Text) override;
     void Append_Line(int32_t Number, const std::string& Text) override;
+    // Grids (objects/qt/grid_cells.cpp).
+    void Set_Grid(int32_t Number, TGrid_Property Property, int32_t Value) override;
+    int32_t Get_Grid(int32_t Number, TGrid_Property Property) override;
+    void Set_Cell(int32_t Number, int32_t Row, int32_t Column, const std::string& Text) override;
+    std::string Get_Cell(int32_t Number, int32_t Row, int32_t Column) override;
+    void Set_Line_Size(int32_t Number, TGrid_Line Line, int32_t Index, int32_t Pixels) override;
+    int32_t Get_Line_Size(int32_t Number, TGrid_Line Line, int32_t Index) override;
+    void Insert_Line(int32_t Number, TGrid_Line Line, int32_t Index) override;
+    void Delete_Line(int32_t Number, TGrid_Line Line, int32_t Index) override;
+    int32_t Line_At(int32_t Number, TGrid_Line Line, int32_t Pixel) override;
     int32_t Window_Id(int32_t Number) override;
     void Set_Application_Title(const std::string& Title) override;
 
@@ -84,6 +95,7 @@ private:
         int32_t Painted = 0xFFFFFF;  // PICTURE: the colour its surface was last painted
     };
 
+    TGrid_Widget* Grid_Of(int32_t Number) const;  // null unless Number is a GRID
     TQt_Object* Find(int32_t Number);
     const TQt_Object* Find(int32_t Number) const;
     // The widget that children of object Number go into (a window's client area).

@@ -2,6 +2,7 @@
 // that creates, destroys, re-parents or acts is logged as a short line.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <utility>
@@ -16,6 +17,15 @@ struct TFake_Objects_Platform : TObjects_Platform {
         std::map<TProperty, int32_t> Properties;
         std::map<TText_Property, std::string> Texts;
         std::vector<std::string> Lines;  // appended lines or items, drawn texts
+        // GRID: cells by row, then column; properties; row heights and column widths.
+        std::vector<std::vector<std::string>> Cells =
+            std::vector<std::vector<std::string>>(5, std::vector<std::string>(5));
+        std::map<TGrid_Property, int32_t> Grid = {
+            {TGrid_Property::Fixed_Rows, 1}, {TGrid_Property::Fixed_Columns, 1},
+            {TGrid_Property::Row_Height, 24}, {TGrid_Property::Column_Width, 64},
+            {TGrid_Property::Current_Row, 1}, {TGrid_Property::Current_Column, 1}};
+        std::vector<int32_t> Heights = std::vector<int32_t>(5, 24);
+        std::vector<int32_t> Widths = std::vector<int32_t>(5, 64);
     };
     std::map<int32_t, TWidget> Widgets;  // by object number; 0 is the main window
     std::vector<std::string> Log;        // "create 12 2 in 0", "destroy 12", "parent 3 5", ...
@@ -77,6 +87,85 @@ struct TFake_Objects_Platform : TObjects_Platform {
     void Draw_Text(int32_t Number, int32_t X, int32_t Y, const std::string& Text) override
     {
         Widgets[Number].Lines.push_back(std::to_string(X) + "," + std::to_string(Y) + ":" + Text);
+    }
+    // Grids: a row of cells per row; Line_At counts rows (columns) of their recorded sizes.
+    void Set_Grid(int32_t Number, TGrid_Property Property, int32_t Value) override
+    {
+        TWidget& W = Widgets[Number];
+        const size_t Count = static_cast<size_t>(Value);
+        if (Property == TGrid_Property::Rows) {
+            W.Cells.resize(Count, std::vector<std::string>(W.Widths.size()));
+            W.Heights.resize(Count, W.Grid[TGrid_Property::Row_Height]);
+        } else if (Property == TGrid_Property::Columns) {
+            for (auto& Row : W.Cells) Row.resize(Count);
+            W.Widths.resize(Count, W.Grid[TGrid_Property::Column_Width]);
+        } else if (Property == TGrid_Property::Row_Height) {
+            W.Heights.assign(W.Heights.size(), Value);
+        } else if (Property == TGrid_Property::Column_Width) {
+            W.Widths.assign(W.Widths.size(), Value);
+        }
+        W.Grid[Property] = Value;
+    }
+    int32_t Get_Grid(int32_t Number, TGrid_Property Property) override
+    {
+        TWidget& W = Widgets[Number];
+        if (Property == TGrid_Property::Rows) return static_cast<int32_t>(W.Cells.size());
+        if (Property == TGrid_Property::Columns) return static_cast<int32_t>(W.Widths.size());
+        return W.Grid[Property];
+    }
+    void Set_Cell(int32_t Number, int32_t Row, int32_t Column, const std::string& Text) override
+    {
+        Widgets[Number].Cells.at(static_cast<size_t>(Row)).at(static_cast<size_t>(Column)) = Text;
+    }
+    std::string Get_Cell(int32_t Number, int32_t Row, int32_t Column) override
+    {
+        return Widgets[Number].Cells.at(static_cast<size_t>(Row)).at(static_cast<size_t>(Column));
+    }
+    std::vector<int32_t>& Sizes(int32_t Number, TGrid_Line Line)
+    {
+        return Line == TGrid_Line::Row ? Widgets[Number].Heights : Widgets[Number].Widths;
+    }
+    void Set_Line_Size(int32_t Number, TGrid_Line Line, int32_t Index, int32_t Pixels) override
+    {
+        Sizes(Number, Line).at(static_cast<size_t>(Index)) = Pixels;
+    }
+    int32_t Get_Line_Size(int32_t Number, TGrid_Line Line, int32_t Index) override
+    {
+        return Sizes(Number, Line).at(static_cast<size_t>(Index));
+    }
+    void Insert_Line(int32_t Number, TGrid_Line Line, int32_t Index) override
+    {
+        TWidget& W = Widgets[Number];
+        const auto At = static_cast<std::ptrdiff_t>(Index);
+        if (Line == TGrid_Line::Row) {
+            W.Cells.insert(W.Cells.begin() + At, std::vector<std::string>(W.Widths.size()));
+            W.Heights.insert(W.Heights.begin() + At, W.Grid[TGrid_Property::Row_Height]);
+        } else {
+            for (auto& Row : W.Cells) Row.insert(Row.begin() + At, std::string());
+            W.Widths.insert(W.Widths.begin() + At, W.Grid[TGrid_Property::Column_Width]);
+        }
+    }
+    void Delete_Line(int32_t Number, TGrid_Line Line, int32_t Index) override
+    {
+        TWidget& W = Widgets[Number];
+        const auto At = static_cast<std::ptrdiff_t>(Index);
+        if (Line == TGrid_Line::Row) {
+            W.Cells.erase(W.Cells.begin() + At);
+            W.Heights.erase(W.Heights.begin() + At);
+        } else {
+            for (auto& Row : W.Cells) Row.erase(Row.begin() + At);
+            W.Widths.erase(W.Widths.begin() + At);
+        }
+    }
+    int32_t Line_At(int32_t Number, TGrid_Line Line, int32_t Pixel) override
+    {
+        int32_t Edge = 0;
+        const std::vector<int32_t>& S = Sizes(Number, Line);
+        for (size_t I = 0; I < S.size(); ++I) {
+            Edge += S[I];
+            if (Pixel < Edge) return static_cast<int32_t>(I);
+        }
+        return -1;
     }
     void Append_Line(int32_t Number, const std::string& Text) override
     {

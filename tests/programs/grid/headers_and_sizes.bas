@@ -1,0 +1,33 @@
+' Fixed rows and columns, default and single sizes, the cell under a pixel, the selected
+' cell and what resizing by the person or the fixed colour leave unchanged.
+GRID 5
+PRINT "new grid: fixed ";GRID_ROW_FIXED(5);" ";GRID_COLUMN_FIXED(5);", sizes ";GRID_ROW_HEIGHT(5);" ";GRID_COLUMN_WIDTH(5);", selected ";GRID_ROW(5);" ";GRID_COLUMN(5)
+GRID_ROW_FIXED 5,0
+GRID_COLUMN_FIXED 5,4
+PRINT "fixed: ";GRID_ROW_FIXED(5);" ";GRID_COLUMN_FIXED(5)
+GRID_COLUMN 5,3
+PRINT "fewer columns keep one that is not fixed: ";GRID_COLUMN_FIXED(5)
+GRID_COLUMN_DELETE 5,1
+PRINT "and so does deleting one: ";GRID_COLUMN_FIXED(5)
+GRID_COLUMN 5,5
+GRID_COLUMN_FIXED 5,1
+GRID_ROW_HEIGHT 5,30
+GRID_COLUMN_WIDTH 5,50
+PRINT "defaults: ";GRID_ROW_HEIGHT(5);" ";GRID_COLUMN_WIDTH(5);", row 3: ";GRID_ONE_ROW_HEIGHT(5,3);", column 5: ";GRID_ONE_COLUMN_WIDTH(5,5)
+GRID_ONE_COLUMN_WIDTH 5,2,120
+GRID_ONE_ROW_HEIGHT 5,1,40
+PRINT "column 2: ";GRID_ONE_COLUMN_WIDTH(5,2);", row 1: ";GRID_ONE_ROW_HEIGHT(5,1);", beyond: ";GRID_ONE_COLUMN_WIDTH(5,6);" ";GRID_ONE_ROW_HEIGHT(5,0)
+GRID_ONE_COLUMN_WIDTH 5,99,10
+PRINT "under x = 0, 49, 50, 169, 170: ";GRID_X_TO_COLUMN(5,0);" ";GRID_X_TO_COLUMN(5,49);" ";GRID_X_TO_COLUMN(5,50);" ";GRID_X_TO_COLUMN(5,169);" ";GRID_X_TO_COLUMN(5,170)
+PRINT "under y = 39, 40, 69, 70: ";GRID_Y_TO_ROW(5,39);" ";GRID_Y_TO_ROW(5,40);" ";GRID_Y_TO_ROW(5,69);" ";GRID_Y_TO_ROW(5,70)
+PRINT "past the last row: ";GRID_Y_TO_ROW(5,100000)
+GRID_ROW_SIZING_ON 5
+GRID_COLUMN_SIZING_ON 5
+GRID_ROW_SIZING_OFF 5
+GRID_COLUMN_SIZING_OFF 5
+GRID_FIXED_COLOR 5,255,0,128
+GRID_FIXED_COLOR 5,0,0,0
+PRINT "sizes kept: ";GRID_ONE_COLUMN_WIDTH(5,2);" ";GRID_ROW_FIXED(5)
+GRID_WRITE 5,1,1,"header"
+PRINT "a fixed cell holds text: ";GRID_READ$(5,1,1)
+END

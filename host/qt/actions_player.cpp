@@ -190,11 +190,18 @@ void TActions_Player::Play(const TUser_Action& A)
     case TAction_Kind::Move:
         QTest::mouseMove(Target, Point);
         return;
-    case TAction_Kind::Type:
+    case TAction_Kind::Type: {
         Focus(W);
-        QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : W,
-                         QString::fromUtf8(A.Text.c_str()));
+        QWidget* Typed_On = QApplication::focusWidget() ? QApplication::focusWidget() : W;
+        // ASCII characters are the keys that type them; any other character comes as a key
+        // of its own with its text, as an input method delivers it.
+        for (const QChar C : QString::fromUtf8(A.Text.c_str())) {
+            if (C.unicode() < 0x80) QTest::keyClick(Typed_On, static_cast<char>(C.unicode()));
+            else QTest::sendKeyEvent(QTest::Click, Typed_On, Qt::Key_unknown, QString(C),
+                                     Qt::NoModifier);
+        }
         return;
+    }
     case TAction_Kind::Key:
         Focus(W);
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : W,

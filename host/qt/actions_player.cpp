@@ -101,6 +101,9 @@ bool TActions_Player::Quiet_Moment()
 void TActions_Player::Tick()
 {
     if (Busy) return;
+    // Once the main window has closed, or the program has ended the application, the person
+    // has nothing left to act on: the actions that remain are dropped.
+    if (F.Terminate_Requested) Next = Actions.size();
     if (!Playing()) {
         Timer.stop();
         return;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "events/qt/event_filter.h"
 #include "objects/objects_platform.h"
@@ -21,6 +22,9 @@
 
 class TForm_Window;
 struct TForm1;
+
+// The property of a SUB_MENU's action that holds the program's mark (MARK_ON, MARK_OFF).
+inline constexpr const char* Menu_Mark_Property = "velmora_menu_mark";
 
 class TQt_Objects_Platform : public TObjects_Platform {
 public:
@@ -45,6 +49,13 @@ public:
     void Append_Line(int32_t Number, const std::string& Text) override;
     int32_t Window_Id(int32_t Number) override;
     void Set_Application_Title(const std::string& Title) override;
+    int32_t Item_Count(int32_t Number) override;
+    std::string Item(int32_t Number, int32_t Index) override;
+    void Insert_Item(int32_t Number, int32_t Index, const std::string& Text) override;
+    void Delete_Item(int32_t Number, int32_t Index) override;
+    std::vector<std::string> Items(int32_t Number) override;
+    void Set_Items(int32_t Number, const std::vector<std::string>& Items) override;
+    std::vector<std::string> Font_Names() override;
 
     // The widget of object Number: the window of the main window (0) and of a FORM, the menu
     // bar of a MAIN_MENU, the menu of a MAIN_MENU_POP, the control otherwise; null for a
@@ -82,6 +93,7 @@ private:
         bool Page_Visible = true;   // TAB: whether its tab is shown
         int32_t Range_Min = 0, Range_Max = 0;  // SPIN: 0 and 0 set no limit
         int32_t Painted = 0xFFFFFF;  // PICTURE: the colour its surface was last painted
+        QString Filter;             // dialogs: the file-type filter
     };
 
     TQt_Object* Find(int32_t Number);
@@ -103,6 +115,14 @@ private:
     void Set_Font(TQt_Object& Object, TProperty Property, int32_t Value);
     void Fit_Caption(TQt_Object& Object);
     void Show_Modal(int32_t Number);
+    // The selection of an edited object (objects/qt/object_selection.cpp), in the positions
+    // of the core's texts, and the scroll bars of memos and grids.
+    void Set_Selection(TQt_Object& Object, TProperty Property, int32_t Value);
+    int32_t Selection(const TQt_Object& Object, TProperty Property) const;
+    void Replace_Selection(TQt_Object& Object, const std::string& Text);
+    std::string Selected_Text(const TQt_Object& Object) const;
+    void Set_Scroll_Bars(TQt_Object& Object, int32_t Bars);
+    int32_t Scroll_Bars(const TQt_Object& Object) const;
 
     static TQt_Objects_Platform* Current_Platform;
 

@@ -83,6 +83,11 @@ bool Try_Read_Number(const TForm1& F, const std::string& Text, long double& Valu
 // The strict integer reader: optional sign, decimal digits or "$"/"0x" hexadecimal, 32-bit
 // range. Throws EConversion_Error otherwise.
 int32_t Read_Strict_Integer(const std::string& Text);
+// Letter case in the Windows-1252 code page (UPPER$, LOWER$): ASCII letters, the accented
+// letters 0xC0..0xDE / 0xE0..0xFE but the signs 0xD7 and 0xF7, S, OE and Z with caron and Y
+// with diaeresis; every other byte is its own case.
+unsigned char Upper_Letter(unsigned char C);
+unsigned char Lower_Letter(unsigned char C);
 // Rewrites the first decimal mark of a number token to the current separator.
 void Localize_Number(const TForm1& F, std::string& Token);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "expressions/expressions.h"
+#include "objects/objects.h"
 
 struct TForm1;
 
@@ -27,3 +28,16 @@ bool Fail_Negative(TForm1& F);          // "Function call with negative value"
 bool Fail_Not_Positive(TForm1& F);      // "Function call with negative or zero value"
 bool Fail_Above_255(TForm1& F);         // "Function call with value greater than 255"
 bool Fail_Invalid_Character(TForm1& F); // "Function call with invalid character"
+
+// The common checks of object queries (query_functions.cpp). Each failure sets its message,
+// raises Expression_Error and returns false.
+bool Fail_Object_Kind(TForm1& F);  // "Not successful function for this kind of OBJECT"
+// Range ("OBJECT number out of range", before rounding), then existence ("OBJECT does not
+// exist (not created)"): true with the rounded number of an existing object.
+bool Check_Object_Number(TForm1& F, const std::string& Arg, int32_t& N);
+// Those two, then the kind: true with the number of an object of a Served kind (the main
+// window only when Served holds Kind_Form0).
+bool Check_Served_Object(TForm1& F, const std::string& Arg, TKind_Set Served, int32_t& N);
+// The item and text queries (item_queries.cpp): COUNT, ITEM_INDEX, ITEM_INDEX$, ITEM_READ$,
+// SELECT_READ$, the CARET_ positions, FIND and REPLACE.
+const std::vector<TFunction_Entry>& Item_Query_Functions();

@@ -35,6 +35,8 @@ bool Fail_Object_Missing(TForm1& F)
     return false;
 }
 
+} // namespace
+
 bool Fail_Object_Kind(TForm1& F)
 {
     Set_Expression_Error(F, "Not successful function for this kind of OBJECT",
@@ -42,7 +44,6 @@ bool Fail_Object_Kind(TForm1& F)
     return false;
 }
 
-// Range, then existence: true with the rounded number of an existing object.
 bool Check_Object_Number(TForm1& F, const std::string& Arg, int32_t& N)
 {
     double X = Number_Arg(F, Arg);
@@ -52,8 +53,6 @@ bool Check_Object_Number(TForm1& F, const std::string& Arg, int32_t& N)
     return true;
 }
 
-// Range, existence, then the kind: true with the number of an object of a Served kind
-// (the main window only when Served holds Kind_Form0).
 bool Check_Served_Object(TForm1& F, const std::string& Arg, TKind_Set Served, int32_t& N)
 {
     if (!Check_Object_Number(F, Arg, N)) return false;
@@ -61,7 +60,9 @@ bool Check_Served_Object(TForm1& F, const std::string& Arg, TKind_Set Served, in
     return true;
 }
 
-// Queries of properties that are not served yet (COUNT, CARET_..., COLOR_PIXEL_... and others):
+namespace {
+
+// Queries of properties that are not served yet (COLOR_PIXEL_..., TEXT_WIDTH and others):
 // the number checks, then the failure of a kind the function does not serve.
 bool Object_Query(TForm1& F, const TArgs& A, std::string&)
 {
@@ -342,13 +343,6 @@ const std::vector<TFunction_Entry>& Query_Functions()
             {'W', "TEXT$", "N", 'T', Text_Query<TText_Property::Text, Text_Kinds>},
             {'W', "CAPTION$", "N", 'T', Text_Query<TText_Property::Caption, Caption_Kinds>},
         };
-        // clang-format off
-        static const char* const Object_Queries[] = {
-            "COUNT", "ITEM_INDEX",
-            "CARET_POSITION", "CARET_X_POSITION", "CARET_Y_POSITION"};
-        // clang-format on
-        for (const char* Name : Object_Queries)
-            All.push_back({'F', Name, "N", 'N', Object_Query});
         // Queries with more arguments, and the object texts; the object number comes first
         // unless the row says otherwise.
         const TFunction_Entry More_Object_Queries[] = {
@@ -357,15 +351,11 @@ const std::vector<TFunction_Entry>& Query_Functions()
             {'F', "COLOR_PIXEL_BLUE", "NNN", 'N', Object_Query},
             {'F', "TEXT_WIDTH", "TN", 'N', Object_Query_At<1>},
             {'F', "TEXT_HEIGHT", "TN", 'N', Object_Query_At<1>},
-            {'F', "FIND", "TNN", 'N', Object_Query_At<1>},
-            {'F', "REPLACE", "TTNN", 'N', Object_Query_At<2>},
-            {'W', "ITEM_INDEX$", "N", 'T', Object_Query},
-            {'W', "SELECT_READ$", "N", 'T', Object_Query},
             {'W', "FILE_NAME$", "N", 'T', File_Name_Query},
             {'W', "SERIAL_READ$", "N", 'T', Object_Query},
-            {'W', "ITEM_READ$", "NN", 'T', Object_Query},
         };
         All.insert(All.end(), std::begin(More_Object_Queries), std::end(More_Object_Queries));
+        All.insert(All.end(), Item_Query_Functions().begin(), Item_Query_Functions().end());
         // clang-format off
         static const char* const Object3D_Queries[] = {
             "O3D_OBJECT_TYPE", "O3D_X_POSITION", "O3D_Y_POSITION", "O3D_Z_POSITION", "O3D_X_SCALE",

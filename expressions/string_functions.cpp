@@ -80,6 +80,8 @@ bool String_Of(TForm1& F, const TArgs& A, std::string& R)
     return Guarded_Copy(R, [&] { return std::string(static_cast<size_t>(N), A[1][0]); });
 }
 
+} // namespace
+
 // Letter case in the Windows-1252 code page: ASCII letters, the accented letters
 // 0xC0..0xDE / 0xE0..0xFE (except the signs 0xD7 and 0xF7), and the pairs S/s, OE/oe,
 // Z/z with caron and Y with diaeresis. Sharp s and the ordinal signs have no other case.
@@ -118,6 +120,8 @@ unsigned char Lower_Letter(unsigned char C)
         return C;
     }
 }
+
+namespace {
 
 template <unsigned char (*Map)(unsigned char)>
 bool Letter_Case(TForm1&, const TArgs& A, std::string& R)

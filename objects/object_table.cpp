@@ -65,6 +65,14 @@ bool Value_Parameter(TForm1& F, const std::string& Text, double& X)
     return true;
 }
 
+int32_t Saturated_Value(double X)
+{
+    if (X >= 2147483647.0) return INT32_MAX;
+    if (X <= -2147483648.0) return INT32_MIN;
+    if (X != X) return 0;  // NaN
+    return Round_To_Int32(X);
+}
+
 void Delete_Object(TForm1& F, int32_t N)
 {
     TObject_State& S = F.Objects;

@@ -68,6 +68,15 @@ constexpr TKind_Set Caption_Kinds =
            Kind_Container_Option, Kind_Digit1, Kind_Switch1, Kind_Tab});
 constexpr TKind_Set Text_Kinds =
     Kinds({Kind_Edit, Kind_Memo, Kind_Combo, Kind_Spin, Kind_Memo_Rich, Kind_Synedit});
+// Kinds whose items or lines the item commands and queries reach. SYNEDIT and CHART join
+// when they can be created (SYNEDIT as lines; CHART takes its points through ITEM_ADD).
+constexpr TKind_Set Item_Kinds =
+    Kinds({Kind_Memo, Kind_Combo, Kind_List, Kind_Memo_Rich, Kind_Dlist});
+// Kinds with a list of items (one item may hold line ends) rather than lines of a text.
+constexpr TKind_Set List_Kinds = Kinds({Kind_Combo, Kind_List, Kind_Dlist});
+// Kinds whose text the selection and editing statements reach (SYNEDIT joins them).
+constexpr TKind_Set Edited_Kinds =
+    Kinds({Kind_Edit, Kind_Memo, Kind_Combo, Kind_Spin, Kind_Memo_Rich});
 // Kinds with a range and a position (SPIN: its value).
 constexpr TKind_Set Range_Kinds =
     Kinds({Kind_Track_Bar, Kind_Scroll_Bar, Kind_Progress_Bar, Kind_Spin});
@@ -97,6 +106,7 @@ struct TObject_Entry {
     // Widget events bound by ON_ statements, one bit per TEvent_Kind; those the kind binds
     // at creation are not listed. OFF_ statements leave them bound.
     uint32_t Events_Bound = 0;
+    bool Sorted = false;  // SORT_ON: items added or inserted go to their sorted place
 };
 
 // The object table and the designations that statements and system variables read.
@@ -149,6 +159,10 @@ bool Existing_Object(TForm1& F, double X, TKind_Set Accepted, int32_t& N);
 bool Check_Object(TForm1& F, const std::string& Text, TKind_Set Accepted, int32_t& N);
 // Reads a numeric value parameter: false after error 29 with the text appended.
 bool Value_Parameter(TForm1& F, const std::string& Text, double& X);
+// A number as an integer value: rounded, halves to even; beyond the 32-bit range the nearest
+// end instead of the wrapped low bits, so a huge size or index never turns negative or small.
+// NaN gives 0.
+int32_t Saturated_Value(double X);
 
 // --- Creation and deletion ---------------------------------------------------------------
 // The creation statement of a kind: P1 is the new number (46, 47, 62; menus 187, 207;
@@ -276,3 +290,73 @@ void Execute_Grid_Save(TForm1& F);            // 29, 79, 52, 206
 void Execute_Grid_Load(TForm1& F);            // 52
 // The grid queries GRID_READ$, GRID_ROW, GRID_ONE_COLUMN_WIDTH ... as function rows.
 const std::vector<TFunction_Entry>& Grid_Functions();
+
+// --- Items and lines (objects/items.cpp) -------------------------------------------------
+// Items and lines are numbered from 1 by programs and from 0 by the widgets: the functions
+// here take the program's numbers and are the one place where the numbering changes. N is
+// an existing object of Item_Kinds.
+int32_t Item_Count(TForm1& F, int32_t N);
+// Item I of N into Text; false when I is not within 1 .. count.
+bool Read_Item(TForm1& F, int32_t N, int32_t I, std::string& Text);
+// The selected item of a LIST, COMBO or CONTAINER_OPTION, 0 when none.
+int32_t Selected_Item(TForm1& F, int32_t N);
+// Selects item I (1 .. count) of a LIST or COMBO, line I of a MEMO: from the start of the
+// line (the lines before it counted with 2 for each line end) over its length.
+void Select_Item(TForm1& F, int32_t N, int32_t I);
+// Whether Count more items of Bytes bytes in all fit the memory budget (the widget's copies
+// and bookkeeping counted); reports nothing.
+bool Items_Fit(TForm1& F, uint64_t Count, uint64_t Bytes);
+// Adds Text as the last item or line (PRINT and ITEM_ADD); a sorted list puts it at its
+// sorted place, after the items equal to it.
+void Add_Item(TForm1& F, int32_t N, const std::string& Text);
+// Inserts Text so that it becomes item I (1 .. count + 1); a sorted list puts it at its
+// sorted place instead.
+void Insert_Item(TForm1& F, int32_t N, int32_t I, const std::string& Text);
+// Deletes item I (1 .. count).
+void Delete_Item(TForm1& F, int32_t N, int32_t I);
+// Replaces every item by Items, sorted first when N keeps its items sorted.
+void Replace_Items(TForm1& F, int32_t N, std::vector<std::string> Items);
+// The sort order of lists: letters compared without regard to case (Windows-1252 letters
+// too), then, for texts equal so, byte by byte. True when A goes before B.
+bool Item_Before(const std::string& A, const std::string& B);
+
+// --- Item statements (objects/item_commands.cpp) ------------------------------------------
+// Every one checks P1 as the standard check does: 46, 47, the values (29 a number, 52 a
+// text), 51, then 50 for a kind it does not serve (the main window always).
+void Execute_Item_Add(TForm1& F);       // 52; 206 when the item does not fit in memory
+// 29, 52; 191 for a position below 1, 206 past count + 1 or when it does not fit in memory
+void Execute_Item_Insert(TForm1& F);
+void Execute_Item_Delete(TForm1& F);    // 29; 191 below 1, 206 past the count
+void Execute_Item_Select(TForm1& F);    // 48 (the position), 191 below 1, 206 past the count
+void Execute_Clear(TForm1& F);
+void Execute_Sort(TForm1& F);           // 206 when the copy it sorts does not fit in memory
+void Execute_Sort_On(TForm1& F);        // the same
+void Execute_Sort_Off(TForm1& F);
+void Execute_Font_Names_Add(TForm1& F);  // 206 when the names do not fit in memory
+void Execute_Font_Names_Load(TForm1& F); // the same
+// P2 is checked as P1 (46, 47, 51); 223 copying an object on itself, 224 for a destination
+// the source's kind cannot be copied into; 206 when the copy does not fit in memory.
+void Execute_Content_Copy(TForm1& F);
+
+// --- Text statements (objects/text_commands.cpp) ------------------------------------------
+void Execute_Select_Text(TForm1& F);    // 29, 79 (a start or length below 1)
+void Execute_Select_Delete(TForm1& F);
+void Execute_Text_Insert(TForm1& F);    // 29, 52
+void Execute_Text_Delete(TForm1& F);    // 29
+void Execute_Caret_Position(TForm1& F); // 29, 125 (a negative position)
+// BAR_NONE, BAR_HORIZONTAL, BAR_VERTICAL, BAR_BOTH: the scroll bars shown, one bit each.
+void Execute_Scroll_Bars(TForm1& F, int32_t Bars);
+template <int32_t Bars>
+void Execute_Bars(TForm1& F) { Execute_Scroll_Bars(F, Bars); }
+// The caret of N (an Edited_Kinds object) as its line and column, both from 0, in the text
+// TEXT$ reads.
+void Caret_Line_And_Column(TForm1& F, int32_t N, int32_t& Line, int32_t& Column);
+// The first occurrence of What in the text of N at or after position From (from 1), selected;
+// its position from 1, or 0 when there is none (What empty included). Replacement: when not
+// null, the occurrence is replaced by it instead of being selected.
+int32_t Find_In_Text(TForm1& F, int32_t N, const std::string& What, int32_t From,
+                     const std::string* Replacement);
+
+// --- Menus (objects/menu_commands.cpp) ---------------------------------------------------
+void Execute_Checked_Menu(TForm1& F);   // 46, 47, 51, 50 for either object
+void Execute_Drop_Down(TForm1& F);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Numeric properties of widgets. Colours are 0xBBGGRR (red in the low byte).
 enum class TProperty : int32_t {
@@ -35,6 +36,14 @@ enum class TProperty : int32_t {
     Timer_Enabled, Timer_Interval,  // TIMER: 0 or 1; milliseconds (0: the timer never fires)
     Item_Index,                // LIST, COMBO, CONTAINER_OPTION: the selected item from 0,
                                // -1 none
+    // EDIT, MEMO, COMBO, SPIN, MEMO_RICH: the selection, as positions in the text that Text
+    // reads (from 0, before the first character; a line end counts 2, as its CR LF does).
+    // Setting the start moves the caret there and empties the selection; setting the length
+    // selects that many characters from the start. Positions past the text stop at its end;
+    // a position inside a CR LF is the end of its line.
+    Selection_Start, Selection_Length,
+    Scroll_Bars,               // MEMO, MEMO_RICH, GRID: the bars always shown, 1 horizontal,
+                               // 2 vertical, 3 both, 0 none (a new one shows them when needed)
 };
 
 // Text properties of widgets.
@@ -44,6 +53,8 @@ enum class TText_Property : int32_t {
                 // (lines joined by CR LF)
     Hint,       // tool tip
     Font_Name,
+    Selected,   // EDIT, MEMO, COMBO, SPIN, MEMO_RICH: the selected text (line ends CR LF);
+                // setting it replaces the selection, the caret ends after the new text
 };
 
 // Actions on widgets that are neither properties nor creation.
@@ -123,4 +134,19 @@ struct TObjects_Platform {
     // item (LIST, COMBO, DLIST, and the radio items of a CONTAINER_OPTION).
     virtual void Draw_Text(int32_t Number, int32_t X, int32_t Y, const std::string& Text) = 0;
     virtual void Append_Line(int32_t Number, const std::string& Text) = 0;
+
+    // Items of LIST, COMBO and DLIST, lines of MEMO and MEMO_RICH (each paragraph is a line,
+    // an empty text has none), numbered from 0. Callers keep Index within 0 .. count - 1,
+    // and within 0 .. count for Insert_Item (count appends). A text with line ends makes
+    // several lines of a MEMO or MEMO_RICH, and stays one item of the others.
+    virtual int32_t Item_Count(int32_t Number) = 0;
+    virtual std::string Item(int32_t Number, int32_t Index) = 0;
+    virtual void Insert_Item(int32_t Number, int32_t Index, const std::string& Text) = 0;
+    virtual void Delete_Item(int32_t Number, int32_t Index) = 0;
+    // Every item at once, and every item replaced at once (no item selected afterwards; a
+    // COMBO keeps the text of its field).
+    virtual std::vector<std::string> Items(int32_t Number) = 0;
+    virtual void Set_Items(int32_t Number, const std::vector<std::string>& Items) = 0;
+    // The names of the screen fonts installed on the system.
+    virtual std::vector<std::string> Font_Names() = 0;
 };

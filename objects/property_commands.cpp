@@ -73,15 +73,6 @@ constexpr TKind_Set No_Kinds = 0;
 constexpr TKind_Set Page_Control = Kinds({Kind_Container_Tab});
 
 // --- Helpers -----------------------------------------------------------------------------
-// A number as a property value: rounded, halves to even. Beyond the 32-bit range it keeps
-// the nearest end instead of wrapping, so a huge size never turns into a negative one.
-int32_t Property_Value(double X)
-{
-    if (X >= 2147483647.0) return INT32_MAX;
-    if (X <= -2147483648.0) return INT32_MIN;
-    return Round_To_Int32(X);
-}
-
 // Reads the values of row R from P2..P4; false after 29, 52, 73 or 75.
 bool Read_Values(TForm1& F, const TCommand_Row& R, TRead_Values& V)
 {
@@ -93,7 +84,7 @@ bool Read_Values(TForm1& F, const TCommand_Row& R, TRead_Values& V)
         if (!Value_Parameter(F, F.P[2], X)) return false;  // 29
         if (R.Values == TValues::Size && !(X >= 1))
             return Report_Error(F, 73), false;  // Value must be greater than 1
-        V.Number = Property_Value(X);
+        V.Number = Saturated_Value(X);
         return true;
     case TValues::Text:
         V.Text = Evaluate_String(F, F.P[2]);

@@ -64,7 +64,7 @@ void Imprime(TForm1& F, const std::string& Text, bool Stay_On_Line)
         // Text objects: the position is neither used nor moved, and the line never stays open.
         if (!Exists) return;
         if (P.Target_Kind == Kind_Edit) F.Objects_Platform->Set_Text(P.Target, TText_Property::Text, Text);
-        else F.Objects_Platform->Append_Line(P.Target, Text);
+        else Add_Item(F, P.Target, Text);  // at its sorted place in a sorted list
         return;
     }
     if (Stay_On_Line) {

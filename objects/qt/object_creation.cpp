@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -152,7 +153,13 @@ QWidget* TQt_Objects_Platform::New_Widget(TQt_Object& Object, QWidget* Container
         Window->Client().installEventFilter(&Follower);
         return Window;
     }
-    case Kind_List: return new QListWidget(Container);
+    case Kind_List: {
+        auto* List = new QListWidget(Container);
+        // Every row is one line high, as in the list boxes of the language's platform: the
+        // view need not measure each item, which a list of 100,000 would feel.
+        List->setUniformItemSizes(true);
+        return List;
+    }
     case Kind_Picture: return new TPicture_Widget(Container);
     case Kind_Check: return new QCheckBox(Container);
     case Kind_Option: return new QRadioButton(Container);
@@ -177,6 +184,15 @@ QWidget* TQt_Objects_Platform::New_Widget(TQt_Object& Object, QWidget* Container
         // Items belong to the main window, not to their form: an item attached to the menu of
         // another form must not go when its first form does.
         Object.Action = new QAction(&Main);
+        // Choosing a checkable item toggles its mark in Qt; the program's mark is put back
+        // before the choice is reported, so only MARK_ON and MARK_OFF change it.
+        QObject::connect(Object.Action, &QAction::toggled, Object.Action,
+                         [Action = Object.Action.data()](bool Checked) {
+                             const bool Mark = Action->property(Menu_Mark_Property).toBool();
+                             if (Checked == Mark) return;
+                             const QSignalBlocker Blocker(Action);
+                             Action->setChecked(Mark);
+                         });
         return nullptr;
     case Kind_Track_Bar: {
         auto* Slider = new QSlider(Qt::Horizontal, Container);

@@ -341,6 +341,8 @@ void TQt_Objects_Platform::Set_Property(int32_t Number, TProperty Property, int3
         return;
     case TProperty::Checked:
         if (Object->Action) {
+            // The mark is the program's: a person choosing the item does not change it.
+            Object->Action->setProperty(Menu_Mark_Property, Value != 0);
             Object->Action->setCheckable(true);
             Object->Action->setChecked(Value != 0);
         } else if (auto* Button = qobject_cast<QAbstractButton*>(Widget)) {
@@ -379,6 +381,12 @@ void TQt_Objects_Platform::Set_Property(int32_t Number, TProperty Property, int3
         } else if (auto* Group = dynamic_cast<TOption_Group*>(Widget)) {
             Group->Set_Item_Index(Value);
         }
+        return;
+    case TProperty::Selection_Start: case TProperty::Selection_Length:
+        Set_Selection(*Object, Property, Value);
+        return;
+    case TProperty::Scroll_Bars:
+        Set_Scroll_Bars(*Object, Value);
         return;
     case TProperty::Client_Width: case TProperty::Client_Height:
         return;  // read only
@@ -463,6 +471,9 @@ int32_t TQt_Objects_Platform::Get_Property(int32_t Number, TProperty Property)
         if (auto* Combo = qobject_cast<QComboBox*>(Widget)) return Combo->currentIndex();
         if (auto* Group = dynamic_cast<TOption_Group*>(Widget)) return Group->Item_Index();
         return -1;
+    case TProperty::Selection_Start: case TProperty::Selection_Length:
+        return Selection(*Object, Property);
+    case TProperty::Scroll_Bars: return Scroll_Bars(*Object);
     }
     return 0;
 }

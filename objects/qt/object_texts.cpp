@@ -90,6 +90,7 @@ void TQt_Objects_Platform::Set_Text(int32_t Number, TText_Property Property,
         Object->Hint = Value;
         if (Widget != nullptr && Object->Hint_Shown) Widget->setToolTip(Value);
         return;
+    case TText_Property::Selected: Replace_Selection(*Object, Text); return;
     case TText_Property::Font_Name:
         if (Widget != nullptr) {
             QFont Font = Widget->font();
@@ -129,6 +130,7 @@ std::string TQt_Objects_Platform::Get_Text(int32_t Number, TText_Property Proper
             return To_8_Bit_Lines(Seen_Text(Number));
         return std::string();
     case TText_Property::Hint: return To_8_Bit(Object->Hint);
+    case TText_Property::Selected: return Selected_Text(*Object);
     case TText_Property::Font_Name:
         return Widget != nullptr ? To_8_Bit(Widget->font().family()) : std::string();
     }
@@ -146,8 +148,9 @@ void TQt_Objects_Platform::Append_Line(int32_t Number, const std::string& Text)
         // Plain text always: append() would take a text that looks like HTML for HTML.
         QTextCursor End(Rich->document());
         End.movePosition(QTextCursor::End);
-        if (!Rich->document()->isEmpty()) End.insertBlock();
-        End.insertText(To_QString_Lines(Text));
+        // One edit, not two: each edit lays the document out again.
+        const QString Line = To_QString_Lines(Text);
+        End.insertText(Rich->document()->isEmpty() ? Line : QLatin1Char('\n') + Line);
     } else if (auto* List = qobject_cast<QListWidget*>(Widget)) {
         List->addItem(To_QString(Text));
     } else if (auto* Combo = qobject_cast<QComboBox*>(Widget)) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "events/qt/event_filter.h"
 #include "objects/objects_platform.h"
@@ -22,6 +23,9 @@
 class TForm_Window;
 class TGrid_Widget;
 struct TForm1;
+
+// The property of a SUB_MENU's action that holds the program's mark (MARK_ON, MARK_OFF).
+inline constexpr const char* Menu_Mark_Property = "velmora_menu_mark";
 
 class TQt_Objects_Platform : public TObjects_Platform {
 public:
@@ -56,6 +60,13 @@ public:
     int32_t Line_At(int32_t Number, TGrid_Line Line, int32_t Pixel) override;
     int32_t Window_Id(int32_t Number) override;
     void Set_Application_Title(const std::string& Title) override;
+    int32_t Item_Count(int32_t Number) override;
+    std::string Item(int32_t Number, int32_t Index) override;
+    void Insert_Item(int32_t Number, int32_t Index, const std::string& Text) override;
+    void Delete_Item(int32_t Number, int32_t Index) override;
+    std::vector<std::string> Items(int32_t Number) override;
+    void Set_Items(int32_t Number, const std::vector<std::string>& Items) override;
+    std::vector<std::string> Font_Names() override;
 
     // The widget of object Number: the window of the main window (0) and of a FORM, the menu
     // bar of a MAIN_MENU, the menu of a MAIN_MENU_POP, the control otherwise; null for a
@@ -115,6 +126,14 @@ private:
     void Set_Font(TQt_Object& Object, TProperty Property, int32_t Value);
     void Fit_Caption(TQt_Object& Object);
     void Show_Modal(int32_t Number);
+    // The selection of an edited object (objects/qt/object_selection.cpp), in the positions
+    // of the core's texts, and the scroll bars of memos and grids.
+    void Set_Selection(TQt_Object& Object, TProperty Property, int32_t Value);
+    int32_t Selection(const TQt_Object& Object, TProperty Property) const;
+    void Replace_Selection(TQt_Object& Object, const std::string& Text);
+    std::string Selected_Text(const TQt_Object& Object) const;
+    void Set_Scroll_Bars(TQt_Object& Object, int32_t Bars);
+    int32_t Scroll_Bars(const TQt_Object& Object) const;
 
     static TQt_Objects_Platform* Current_Platform;
 

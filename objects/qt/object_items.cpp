@@ -32,7 +32,7 @@ int32_t Line_Count(const QTextDocument& Document)
 }
 
 // Inserts Line so that it becomes line Index of the document.
-void Insert_Line(QTextDocument& Document, int32_t Index, const QString& Line)
+void Insert_Document_Line(QTextDocument& Document, int32_t Index, const QString& Line)
 {
     QTextCursor Cursor(&Document);
     const int32_t Count = Line_Count(Document);
@@ -49,7 +49,7 @@ void Insert_Line(QTextDocument& Document, int32_t Index, const QString& Line)
 }
 
 // Removes line Index with one line end: the one after it, or before it for the last line.
-void Delete_Line(QTextDocument& Document, int32_t Index)
+void Delete_Document_Line(QTextDocument& Document, int32_t Index)
 {
     const QTextBlock Block = Document.findBlockByNumber(Index);
     if (!Block.isValid()) return;
@@ -119,7 +119,7 @@ void TQt_Objects_Platform::Insert_Item(int32_t Number, int32_t Index, const std:
     else if (auto* Combo = qobject_cast<QComboBox*>(Widget))
         Combo->insertItem(Index, To_QString(Text));
     else if (QTextDocument* Document = Document_Of(Widget))
-        Insert_Line(*Document, Index, To_QString_Lines(Text));
+        Insert_Document_Line(*Document, Index, To_QString_Lines(Text));
 }
 
 void TQt_Objects_Platform::Delete_Item(int32_t Number, int32_t Index)
@@ -134,7 +134,7 @@ void TQt_Objects_Platform::Delete_Item(int32_t Number, int32_t Index)
     else if (auto* Combo = qobject_cast<QComboBox*>(Widget))
         Combo->removeItem(Index);
     else if (QTextDocument* Document = Document_Of(Widget))
-        Delete_Line(*Document, Index);
+        Delete_Document_Line(*Document, Index);
 }
 
 std::vector<std::string> TQt_Objects_Platform::Items(int32_t Number)

@@ -78,6 +78,14 @@ bool Copies_Into(int32_t Source, int32_t Destination)
     }
 }
 
+// An item position as a statement takes it: rounded, and at least 1. False after 191.
+bool Positive_Position(TForm1& F, double Position, int32_t& I)
+{
+    I = Saturated_Value(Position);
+    if (I < 1) return Report_Error(F, 191), false; // Value must be positive
+    return true;
+}
+
 } // namespace
 
 void Execute_Item_Add(TForm1& F)
@@ -102,11 +110,8 @@ void Execute_Item_Insert(TForm1& F)
     if (!Value_Parameter(F, F.P[2], Position)) return; // 29
     std::string Text;
     if (!Text_Parameter(F, F.P[3], Text)) return; // 52
-    const int32_t I = Saturated_Value(Position);
-    if (I < 1) {
-        Report_Error(F, 191); // Value must be positive
-        return;
-    }
+    int32_t I;
+    if (!Positive_Position(F, Position, I)) return; // 191
     int32_t N;
     if (!Served_Object(F, X, Item_Kinds, N)) return; // 51, 50
     if (!Within(F, I, Item_Count(F, N) + 1)) return; // 206
@@ -122,11 +127,8 @@ void Execute_Item_Delete(TForm1& F)
     double X, Position;
     if (!Object_Number(F, F.P[1], X)) return;          // 46, 47
     if (!Value_Parameter(F, F.P[2], Position)) return; // 29
-    const int32_t I = Saturated_Value(Position);
-    if (I < 1) {
-        Report_Error(F, 191); // Value must be positive
-        return;
-    }
+    int32_t I;
+    if (!Positive_Position(F, Position, I)) return; // 191
     int32_t N;
     if (!Served_Object(F, X, Item_Kinds, N)) return; // 51, 50
     if (!Within(F, I, Item_Count(F, N))) return;     // 206
@@ -142,11 +144,8 @@ void Execute_Item_Select(TForm1& F)
         Report_Error(F, 48); // Not correct expression
         return;
     }
-    const int32_t I = Saturated_Value(Position);
-    if (I < 1) {
-        Report_Error(F, 191); // Value must be positive
-        return;
-    }
+    int32_t I;
+    if (!Positive_Position(F, Position, I)) return; // 191
     int32_t N;
     if (!Served_Object(F, X, Select_Kinds, N)) return; // 51, 50
     if (Object_Kind(F, N) == Kind_Memo_Rich) return;   // accepted, nothing is selected

@@ -1,21 +1,6 @@
 ' PRINT on each kind of target: the canvases (main window, FORM, PICTURE) draw and echo
 ' the text, an EDIT takes it as its whole text, a MEMO a line, a LIST or COMBO an item.
-DIM T$
-LABEL MAIN
-GOTO MAIN
-
-' The lines of a text joined by "|", as they were separated by CR LF.
-FNC LINES$(T$)
-  DIM_LOCAL P%
-  P% = INSTR(T$, CHR$(13) + CHR$(10))
-  WHILE P% > 0
-    T$ = LEFT$(T$, P% - 1) + "|" + MID$(T$, P% + 2, LEN(T$))
-    P% = INSTR(T$, CHR$(13) + CHR$(10))
-  END_WHILE
-  RESULT T$
-END_FNC
-
-MAIN:
+DIM T$, C$
 EDIT 1
 MEMO 2
 LIST 3
@@ -46,7 +31,13 @@ PRINT "on the picture";
 PRINT " still"
 PRINT_TARGET_IS 0
 PRINT "edit [";TEXT$(1);"]"
-T$ = LINES$(TEXT$(2))
-PRINT "memo [";T$;"]"
+' The memo's lines one by one, and its text as they are joined by CR LF. No loop here: a
+' loop's test would let the user actions in, and they must wait for the end.
+C$ = CHR$(13) + CHR$(10)
+T$ = ITEM_READ$(2, 1) + C$ + ITEM_READ$(2, 2) + C$ + ITEM_READ$(2, 3) + C$
+T$ = T$ + ITEM_READ$(2, 4) + C$ + ITEM_READ$(2, 5)
+PRINT "memo [";ITEM_READ$(2, 1);"|";ITEM_READ$(2, 2);"|";ITEM_READ$(2, 3);"|";
+PRINT ITEM_READ$(2, 4);"|";ITEM_READ$(2, 5);"] ";COUNT(2);" lines"
+IF TEXT$(2) = T$ THEN PRINT "memo text joined by CR LF"
 PRINT "target back to ";NUMBER_PRINT_TARGET
 END

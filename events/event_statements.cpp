@@ -44,9 +44,7 @@ void Trigger_Key(TForm1& F, TEvent_Kind Kind, int32_t Unbound_Error)
 // no timer.
 bool Timer_Object(TForm1& F, double X, int32_t& N)
 {
-    if (!Existing_Object(F, X, Kinds({Kind_Timer}), N)) return false;
-    if (N == 0) return Report_Error(F, 50), false;  // not for this kind of OBJECT
-    return true;
+    return Served_Object(F, X, Kinds({Kind_Timer}), N);  // 51, 50
 }
 
 void Enable_Timer(TForm1& F, bool Enabled)

@@ -23,7 +23,7 @@ void Set_Setting(TForm1& F, std::string TFile_Dialog_Settings::*Setting)
         return;
     }
     int32_t N;
-    if (!Existing_Object(F, X, Dialog_Kinds, N)) return;  // 51, 50
+    if (!Served_Object(F, X, Dialog_Kinds, N)) return;  // 51, 50
     F.Objects.Dialogs[N].*Setting = Text;
 }
 
@@ -37,7 +37,7 @@ void Execute_Dir_Dialog(TForm1& F) { Set_Setting(F, &TFile_Dialog_Settings::Dire
 void Execute_Filter(TForm1& F)
 {
     int32_t N;
-    if (!Check_Object(F, F.P[1], Dialog_Kinds, N)) return;  // 46, 47, 51, 50
+    if (!Check_Served(F, F.P[1], Dialog_Kinds, N)) return;  // 46, 47, 51, 50
     const std::string Text = Evaluate_String(F, F.P[2]);
     if (F.Expression_Error) {
         Report_Error(F, 52);

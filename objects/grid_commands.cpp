@@ -157,10 +157,7 @@ void Sizing_Statement(TForm1& F, TGrid_Property Property, int32_t On)
 
 bool Check_Grid(TForm1& F, int32_t& N)
 {
-    if (!Check_Object(F, F.P[1], Kinds({Kind_Grid}), N)) return false;  // 46, 47, 51, 50
-    if (N != 0) return true;
-    Report_Error(F, 50);  // the main window is not a grid either
-    return false;
+    return Check_Served(F, F.P[1], Kinds({Kind_Grid}), N);  // 46, 47, 51, 50
 }
 
 void Execute_Grid_Row(TForm1& F) { Count_Statement(F, TGrid_Line::Row); }

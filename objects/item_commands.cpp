@@ -18,22 +18,6 @@ constexpr TKind_Set Font_Name_Kinds = Kinds({Kind_Memo, Kind_Combo, Kind_List, K
 constexpr TKind_Set Copy_Sources =
     Kinds({Kind_Edit, Kind_Memo, Kind_Combo, Kind_List, Kind_Memo_Rich, Kind_Dlist});
 
-// The end of the standard check, once the values are read: existence (51), then the kind
-// (50); the main window has no items or lines.
-bool Served_Object(TForm1& F, double X, TKind_Set Served, int32_t& N)
-{
-    if (!Existing_Object(F, X, Served, N)) return false; // 51, 50
-    if (N == 0) return Report_Error(F, 50), false;       // not for this kind of OBJECT
-    return true;
-}
-
-// P1 alone, for the statements without values.
-bool Only_Object(TForm1& F, TKind_Set Served, int32_t& N)
-{
-    double X;
-    return Object_Number(F, F.P[1], X) && Served_Object(F, X, Served, N); // 46, 47, 51, 50
-}
-
 // A text parameter: false after 52.
 bool Text_Parameter(TForm1& F, const std::string& Text, std::string& Value)
 {
@@ -156,7 +140,7 @@ void Execute_Item_Select(TForm1& F)
 void Execute_Clear(TForm1& F)
 {
     int32_t N;
-    if (!Only_Object(F, Item_Kinds, N)) return; // 46, 47, 51, 50
+    if (!Check_Served(F, F.P[1], Item_Kinds, N)) return; // 46, 47, 51, 50
     Replace_Items(F, N, {});
     // A combo box is emptied whole, the text of its field too.
     if (Object_Kind(F, N) == Kind_Combo) F.Objects_Platform->Set_Text(N, TText_Property::Text, "");
@@ -166,7 +150,7 @@ void Execute_Clear(TForm1& F)
 void Sort_Items(TForm1& F, bool Keep_Sorted)
 {
     int32_t N;
-    if (!Only_Object(F, List_Kinds, N)) return; // 46, 47, 51, 50
+    if (!Check_Served(F, F.P[1], List_Kinds, N)) return; // 46, 47, 51, 50
     std::vector<std::string> Items = F.Objects_Platform->Items(N);
     if (!std::is_sorted(Items.begin(), Items.end(), Item_Before)) {
         if (!Items_Fit(F, Items.size(), Bytes_Of(Items))) {
@@ -193,7 +177,7 @@ void Execute_Sort_On(TForm1& F)
 void Execute_Sort_Off(TForm1& F)
 {
     int32_t N;
-    if (!Only_Object(F, List_Kinds, N)) return; // 46, 47, 51, 50
+    if (!Check_Served(F, F.P[1], List_Kinds, N)) return; // 46, 47, 51, 50
     F.Objects.Table[static_cast<size_t>(N)].Sorted = false;
 }
 
@@ -201,7 +185,7 @@ void Execute_Sort_Off(TForm1& F)
 void Font_Names(TForm1& F, bool Replace)
 {
     int32_t N;
-    if (!Only_Object(F, Font_Name_Kinds, N)) return; // 46, 47, 51, 50
+    if (!Check_Served(F, F.P[1], Font_Name_Kinds, N)) return; // 46, 47, 51, 50
     std::vector<std::string> Names = F.Objects_Platform->Font_Names();
     if (!Items_Fit(F, Names.size(), Bytes_Of(Names))) {
         Report_Error(F, 206); // Size of object overflow: no memory left for them

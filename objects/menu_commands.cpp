@@ -15,14 +15,6 @@ namespace {
 constexpr TKind_Set Menu_Kinds = Kinds({Kind_Main_Menu, Kind_Sub_Menu});
 constexpr TKind_Set Drop_Down_Kinds = Kinds({Kind_Combo, Kind_Main_Menu_Pop});
 
-// Existence (51), then the kind (50), the main window never served.
-bool Served_Object(TForm1& F, double X, TKind_Set Served, int32_t& N)
-{
-    if (!Existing_Object(F, X, Served, N)) return false; // 51, 50
-    if (N == 0) return Report_Error(F, 50), false;       // not for this kind of OBJECT
-    return true;
-}
-
 } // namespace
 
 void Execute_Checked_Menu(TForm1& F)

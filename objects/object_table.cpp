@@ -58,6 +58,19 @@ bool Check_Object(TForm1& F, const std::string& Text, TKind_Set Accepted, int32_
     return Object_Number(F, Text, X) && Existing_Object(F, X, Accepted, N);
 }
 
+bool Served_Object(TForm1& F, double X, TKind_Set Served, int32_t& N)
+{
+    if (!Existing_Object(F, X, Served, N)) return false;  // 51, 50
+    if (N == 0 && !In_Set(Served, Kind_Form0)) return Report_Error(F, 50), false;
+    return true;
+}
+
+bool Check_Served(TForm1& F, const std::string& Text, TKind_Set Served, int32_t& N)
+{
+    double X;
+    return Object_Number(F, Text, X) && Served_Object(F, X, Served, N);
+}
+
 bool Value_Parameter(TForm1& F, const std::string& Text, double& X)
 {
     X = Evaluate_Numeric(F, Text);

@@ -157,6 +157,11 @@ bool Object_Number(TForm1& F, const std::string& Text, double& X);
 bool Existing_Object(TForm1& F, double X, TKind_Set Accepted, int32_t& N);
 // Both steps for a command whose only parameter is Text. False after 46, 47, 51 or 50.
 bool Check_Object(TForm1& F, const std::string& Text, TKind_Set Accepted, int32_t& N);
+// Existing_Object for a command that acts on the main window only when Served holds
+// Kind_Form0: 50 for it otherwise. False after 51 or 50.
+bool Served_Object(TForm1& F, double X, TKind_Set Served, int32_t& N);
+// Both steps of Served_Object for a command whose only parameter is Text: 46, 47, 51, 50.
+bool Check_Served(TForm1& F, const std::string& Text, TKind_Set Served, int32_t& N);
 // Reads a numeric value parameter: false after error 29 with the text appended.
 bool Value_Parameter(TForm1& F, const std::string& Text, double& X);
 // A number as an integer value: rounded, halves to even; beyond the 32-bit range the nearest
@@ -218,6 +223,21 @@ void Execute_Filter(TForm1& F);       // 46, 47, 51, 50, 52: the file-type filte
 // Shows file-dialog object N (which must be one): true with the chosen file in Chosen, which
 // the dialog then proposes the next time; false when the person cancels.
 bool Run_File_Dialog(TForm1& F, int32_t N, std::string& Chosen);
+
+// --- Contents to and from files, and the clipboard ----------------------------------------
+// P1 is the object, P2 the file name: 46, 47, 52, 51, then 50 for a kind the statement does
+// not serve. A file the program carries with it is read before one of that name on disk.
+// FILE_LOAD: the lines of a text file become the items or lines of a list or memo; PICTURE
+// (.BMP or .JPG, else 140), IMAGE and BUTTON_PICTURE take the image. 99 when it cannot be
+// read, is no image, or does not fit the memory budget.
+void Execute_File_Load(TForm1& F);
+void Execute_File_Add(TForm1& F);   // appends the lines (MEMO, MEMO_RICH, LIST, COMBO, DLIST); 99
+// The items or lines, each ended by CR LF, or the picture (JPEG, PNG or bitmap after the
+// name's extension); 105 when the file cannot be written, which then keeps its old content.
+void Execute_File_Save(TForm1& F);
+void Execute_Clipboard_Copy(TForm1& F);   // MEMO, PICTURE, IMAGE: 46, 47, 51, 50
+void Execute_Clipboard_Cut(TForm1& F);    // MEMO
+void Execute_Clipboard_Paste(TForm1& F);  // MEMO, LIST (one item; 206), PICTURE, IMAGE
 
 // --- Table statements --------------------------------------------------------------------
 void Execute_Delete(TForm1& F);             // 46, 47, 84, 51, 85, 86, 87

@@ -64,6 +64,10 @@ enum class TObject_Action : int32_t {
     Show_Modal,     // blocks, letting messages through, until the window is closed again
     Clear_Surface,  // PICTURE: paints its surface white; FORM, main window: wipes drawings
     Drop_Down,      // COMBO: its list drops down; MAIN_MENU_POP: shown at screen position (0, 0)
+    // The clipboard. MEMO: copies or cuts the selected text, pastes the clipboard's text over
+    // the selection; PICTURE, IMAGE: copies the picture, and a paste makes the clipboard's
+    // image the picture (nothing changes when the clipboard holds none).
+    Clipboard_Copy, Clipboard_Cut, Clipboard_Paste,
 };
 
 // Grids (GRID): one row or one column of cells.
@@ -147,6 +151,14 @@ struct TObjects_Platform {
     // COMBO keeps the text of its field).
     virtual std::vector<std::string> Items(int32_t Number) = 0;
     virtual void Set_Items(int32_t Number, const std::vector<std::string>& Items) = 0;
+    // Pictures of PICTURE, IMAGE and BUTTON_PICTURE (its glyph). Load_Picture decodes Bytes
+    // (BMP, JPEG, PNG, GIF ...; the format is read from the bytes): the image becomes the
+    // object's picture at its own size, or with Onto_Surface is drawn onto a PICTURE's surface
+    // at (0, 0). False, nothing changed, when the bytes hold no image the platform reads.
+    virtual bool Load_Picture(int32_t Number, const std::string& Bytes, bool Onto_Surface) = 0;
+    // The picture of a PICTURE or IMAGE encoded as Format ("BMP", "JPG" or "PNG"); false when
+    // there is none to encode (an IMAGE never loaded).
+    virtual bool Picture_Bytes(int32_t Number, const std::string& Format, std::string& Bytes) = 0;
     // The names of the screen fonts installed on the system.
     virtual std::vector<std::string> Font_Names() = 0;
 };

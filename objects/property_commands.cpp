@@ -277,14 +277,6 @@ constexpr bool Rows_In_Order()
 }
 static_assert(Rows_In_Order(), "ORDER PROPERTY_COMMANDS: one row per command, in its order");
 
-// Existence (51), then the kind: 50 for a kind row R does not serve, the main window too.
-bool Served_Object(TForm1& F, double X, TKind_Set Served, int32_t& N)
-{
-    if (!Existing_Object(F, X, Served, N)) return false;  // 51, 50
-    if (N == 0 && !In_Set(Served, Kind_Form0)) return Report_Error(F, 50), false;
-    return true;
-}
-
 }  // namespace
 
 void Execute_Property_Command(TForm1& F, TProperty_Command C)

@@ -15,14 +15,6 @@ namespace {
 
 constexpr TKind_Set Bar_Kinds = Kinds({Kind_Memo, Kind_Grid, Kind_Memo_Rich});
 
-// Existence (51), then the kind (50); the main window has no such text.
-bool Served_Object(TForm1& F, double X, TKind_Set Served, int32_t& N)
-{
-    if (!Existing_Object(F, X, Served, N)) return false; // 51, 50
-    if (N == 0) return Report_Error(F, 50), false;       // not for this kind of OBJECT
-    return true;
-}
-
 // P1, then the numbers of P2 and P3 (29 each), as integers.
 bool Object_And_Numbers(TForm1& F, double& X, int32_t& A, int32_t& B)
 {

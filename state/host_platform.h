@@ -74,6 +74,15 @@ struct THost_Platform {
     virtual int32_t Screen_Width() = 0;
     virtual int32_t Screen_Height() = 0;
     virtual std::string Clipboard_Text() = 0;
+    // The bytes of the data file Name when the running program carries a copy of it (a
+    // bundle's resource named like the file without its folders, in upper case); false when
+    // it carries none, and the file itself is to be read.
+    virtual bool Bundled_File(const std::string& Name, std::string& Bytes)
+    {
+        (void)Name;
+        (void)Bytes;
+        return false;
+    }
     // Shows the file dialog of Request; true with the chosen file's full name in Chosen, false
     // when the person cancels. A platform without dialogs cancels every one.
     virtual bool File_Dialog(const TFile_Dialog_Request& Request, std::string& Chosen)

@@ -16,6 +16,8 @@
 #include "host/host.h"
 #include "state/qt/qt_text.h"
 #include "state/state.h"
+#include "files/files.h"
+#include "host/qt/bundle.h"
 #include "host/qt/console_io.h"
 #include "host/qt/file_dialog.h"
 
@@ -235,4 +237,14 @@ int32_t TQt_Platform::Screen_Height()
 std::string TQt_Platform::Clipboard_Text()
 {
     return To_8_Bit(QGuiApplication::clipboard()->text());
+}
+
+bool TQt_Platform::Bundled_File(const std::string& Name, std::string& Bytes)
+{
+    const TResource_Table& Resources = Executable_Resources();
+    if (Resources.Empty()) return false;
+    std::optional<std::string> Found = Resources.Find_Resource(Resource_Name_For(Host_File_Name(Name)));
+    if (!Found) return false;
+    Bytes = std::move(*Found);
+    return true;
 }

@@ -54,6 +54,7 @@ public:
     int32_t Screen_Width() override;
     int32_t Screen_Height() override;
     std::string Clipboard_Text() override;
+    bool Bundled_File(const std::string& Name, std::string& Bytes) override;
 
 private:
     TForm1& F;

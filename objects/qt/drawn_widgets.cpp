@@ -42,6 +42,26 @@ void TPicture_Widget::Paint_Surface(const QColor& Colour)
     update();
 }
 
+void TPicture_Widget::Set_Surface(const QImage& Image)
+{
+    // Transparent parts of the image show white, as on a new surface.
+    QImage Opaque(std::max(1, Image.width()), std::max(1, Image.height()), QImage::Format_RGB32);
+    Opaque.fill(Qt::white);
+    QPainter Painter(&Opaque);
+    Painter.drawImage(0, 0, Image);
+    Painter.end();
+    Picture = Opaque;
+    update();
+}
+
+void TPicture_Widget::Draw_Image(const QImage& Image)
+{
+    QPainter Painter(&Picture);
+    Painter.drawImage(0, 0, Image);
+    Painter.end();
+    update();
+}
+
 void TPicture_Widget::Draw_Text(int32_t X, int32_t Y, const QString& Text)
 {
     QPainter Painter(&Picture);

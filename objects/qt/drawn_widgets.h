@@ -30,6 +30,9 @@ public:
     void Resize_Surface(QSize Size);
     // Paints the whole surface in Colour, erasing what was drawn.
     void Paint_Surface(const QColor& Colour);
+    // The surface becomes Image, at its size; or Image is drawn on it at (0, 0).
+    void Set_Surface(const QImage& Image);
+    void Draw_Image(const QImage& Image);
     // Draws Text at (X, Y) on the surface in the widget's font and text colour, opaque on
     // white.
     void Draw_Text(int32_t X, int32_t Y, const QString& Text);

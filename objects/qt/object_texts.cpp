@@ -175,7 +175,14 @@ void TQt_Objects_Platform::Draw_Text(int32_t Number, int32_t X, int32_t Y, const
 void TQt_Objects_Platform::Act(int32_t Number, TObject_Action Action)
 {
     TQt_Object* Object = Find(Number);
-    if (Object == nullptr || Object->Widget.isNull()) return;
+    if (Object == nullptr) return;
+    // An IMAGE has no widget but takes part in the clipboard.
+    if (Action == TObject_Action::Clipboard_Copy || Action == TObject_Action::Clipboard_Cut ||
+        Action == TObject_Action::Clipboard_Paste) {
+        Clipboard_Act(*Object, Action);
+        return;
+    }
+    if (Object->Widget.isNull()) return;
     QWidget* Widget = Object->Widget;
     auto* Window = qobject_cast<TForm_Window*>(Widget);
     switch (Action) {
@@ -202,6 +209,9 @@ void TQt_Objects_Platform::Act(int32_t Number, TObject_Action Action)
             Object->Painted = 0xFFFFFF;
         }
         return;
+    case TObject_Action::Clipboard_Copy:
+    case TObject_Action::Clipboard_Cut:
+    case TObject_Action::Clipboard_Paste: return;  // above
     }
 }
 

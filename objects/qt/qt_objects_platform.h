@@ -67,6 +67,9 @@ public:
     std::vector<std::string> Items(int32_t Number) override;
     void Set_Items(int32_t Number, const std::vector<std::string>& Items) override;
     std::vector<std::string> Font_Names() override;
+    // Pictures (objects/qt/object_pictures.cpp).
+    bool Load_Picture(int32_t Number, const std::string& Bytes, bool Onto_Surface) override;
+    bool Picture_Bytes(int32_t Number, const std::string& Format, std::string& Bytes) override;
 
     // The widget of object Number: the window of the main window (0) and of a FORM, the menu
     // bar of a MAIN_MENU, the menu of a MAIN_MENU_POP, the control otherwise; null for a
@@ -126,6 +129,10 @@ private:
     void Set_Font(TQt_Object& Object, TProperty Property, int32_t Value);
     void Fit_Caption(TQt_Object& Object);
     void Show_Modal(int32_t Number);
+    // Image becomes the picture of a PICTURE, IMAGE or BUTTON_PICTURE (see Load_Picture), and
+    // the clipboard actions.
+    void Set_Picture(TQt_Object& Object, const QImage& Image, bool Onto_Surface);
+    void Clipboard_Act(TQt_Object& Object, TObject_Action Action);
     // The selection of an edited object (objects/qt/object_selection.cpp), in the positions
     // of the core's texts, and the scroll bars of memos and grids.
     void Set_Selection(TQt_Object& Object, TProperty Property, int32_t Value);

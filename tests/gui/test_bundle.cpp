@@ -1,6 +1,8 @@
 // --bundle: the written executable carries the program and data files, runs the program
 // by itself, and bundling again from a bundled copy does not stack resource blocks.
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include "host/qt/bundle.h"
@@ -73,6 +75,45 @@ TEST(Bundle, Plain_Executable_And_Unreadable_Data_File)
     EXPECT_EQ(Made.Err, "velmora: cannot read " + Missing.toStdString() +
                             ": No such file or directory\n");
     EXPECT_FALSE(QFileInfo::exists(Out));
+}
+
+// A bundled program finds the data files it carries by their names without folders, before
+// any file of that name on disk, for the lines of lists and memos and for pictures.
+TEST(Bundle, Programs_Load_The_Data_Files_They_Carry)
+{
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    QByteArray Bitmap;
+    QBuffer Buffer(&Bitmap);
+    Buffer.open(QIODevice::WriteOnly);
+    QImage Red(3, 2, QImage::Format_RGB32);
+    Red.fill(Qt::red);
+    ASSERT_TRUE(Red.save(&Buffer, "BMP"));
+    const QString Todo = Write_File(Dir, QStringLiteral("todo.txt"), "milk\r\nbread\r\n");
+    const QString Picture = Write_File(Dir, QStringLiteral("Red.bmp"), Bitmap.toStdString());
+    const std::string On_Disk = Todo.toStdString();
+    const QString Program = Write_File(
+        Dir, QStringLiteral("prog.bas"),
+        "LABEL TRAP\nMEMO 1\nLIST 2\nPICTURE 3\n"
+        "FILE_LOAD 1, \"" + On_Disk + "\"\n"
+        "FILE_ADD 2, \"elsewhere\\TODO.TXT\"\n"
+        "PRINT COUNT(1); \" \"; ITEM_READ$(1, 2); \" \"; COUNT(2)\n"
+        "FILE_LOAD 3, \"red.BMP\"\n"
+        "PRINT \"picture loaded\"\n"
+        "ON_ERROR_GOTO TRAP\n"
+        "FILE_LOAD 1, \"prog.bas\"\n"
+        "END\n"
+        "TRAP:\nPRINT ERROR_NUMBER\nEND\n");
+    const QString Out = Dir.filePath(QStringLiteral("app"));
+    const TVelmora_Result Made = Run_Velmora({"--bundle", Program, Out, Todo, Picture});
+    ASSERT_EQ(Made.Exit_Code, 0) << Made.Err;
+    // The file on disk changes after bundling, and the picture goes: the bundle keeps both.
+    Write_File(Dir, QStringLiteral("todo.txt"), "changed\n");
+    ASSERT_TRUE(QFile::remove(Picture));
+
+    const TVelmora_Result Ran = Run_Velmora({"--headless"}, Out);
+    EXPECT_EQ(Ran.Exit_Code, 0) << Ran.Err;
+    EXPECT_EQ(Ran.Out, "2 bread 2\npicture loaded\n99\n");
 }
 
 }  // namespace

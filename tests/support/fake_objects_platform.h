@@ -230,4 +230,20 @@ struct TFake_Objects_Platform : TObjects_Platform {
     std::vector<std::string> Fonts = {"Serif", "Sans", "Mono"};
     int32_t Items_Set = 0;
     std::vector<std::string> Font_Names() override { return Fonts; }
+    // Pictures: the bytes loaded last, by object, given back as the saved picture.
+    std::map<int32_t, std::string> Pictures;
+    bool Load_Picture(int32_t Number, const std::string& Bytes, bool Onto_Surface) override
+    {
+        if (Bytes.empty()) return false;
+        Pictures[Number] = Bytes;
+        Log.push_back("picture " + std::to_string(Number) + (Onto_Surface ? " onto" : ""));
+        return true;
+    }
+    bool Picture_Bytes(int32_t Number, const std::string& Format, std::string& Bytes) override
+    {
+        auto It = Pictures.find(Number);
+        if (It == Pictures.end()) return false;
+        Bytes = Format + ":" + It->second;
+        return true;
+    }
 };

@@ -1,0 +1,97 @@
+// Pictures of objects loaded from and saved to image bytes, and the clipboard actions of
+// memos, pictures and images.
+#include "objects/qt/qt_objects_platform.h"
+
+#include <QAbstractButton>
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include "objects/objects.h"
+
+namespace {
+
+// The image of a PICTURE or IMAGE; a null image for other objects.
+QImage Picture_Of(const QWidget* Widget, const QImage& Image, int32_t Kind)
+{
+    if (Kind == Kind_Image) return Image;
+    if (const auto* Picture = dynamic_cast<const TPicture_Widget*>(Widget))
+        return Picture->Surface();
+    return QImage();
+}
+
+}  // namespace
+
+bool TQt_Objects_Platform::Load_Picture(int32_t Number, const std::string& Bytes, bool Onto_Surface)
+{
+    TQt_Object* Object = Find(Number);
+    if (Object == nullptr) return false;
+    QImage Image;
+    if (!Image.loadFromData(reinterpret_cast<const uchar*>(Bytes.data()),
+                            static_cast<int>(std::min<size_t>(Bytes.size(), INT32_MAX))) ||
+        Image.isNull())
+        return false;
+    Set_Picture(*Object, Image, Onto_Surface);
+    return true;
+}
+
+void TQt_Objects_Platform::Set_Picture(TQt_Object& Object, const QImage& Image, bool Onto_Surface)
+{
+    if (Object.Kind == Kind_Image) {
+        Object.Image = Image.convertToFormat(QImage::Format_RGB888);
+    } else if (auto* Picture = dynamic_cast<TPicture_Widget*>(Object.Widget.data())) {
+        if (Onto_Surface)
+            Picture->Draw_Image(Image);
+        else
+            Picture->Set_Surface(Image);
+    } else if (auto* Button = qobject_cast<QAbstractButton*>(Object.Widget)) {
+        // The glyph shows at its own size.
+        Button->setIcon(QIcon(QPixmap::fromImage(Image)));
+        Button->setIconSize(Image.size());
+    }
+}
+
+bool TQt_Objects_Platform::Picture_Bytes(int32_t Number, const std::string& Format,
+                                         std::string& Bytes)
+{
+    const TQt_Object* Object = Find(Number);
+    if (Object == nullptr) return false;
+    const QImage Image = Picture_Of(Object->Widget, Object->Image, Object->Kind);
+    if (Image.isNull() || Image.width() == 0 || Image.height() == 0) return false;
+    QByteArray Encoded;
+    QBuffer Buffer(&Encoded);
+    Buffer.open(QIODevice::WriteOnly);
+    if (!Image.save(&Buffer, Format.c_str())) return false;
+    Bytes.assign(Encoded.constData(), static_cast<size_t>(Encoded.size()));
+    return true;
+}
+
+void TQt_Objects_Platform::Clipboard_Act(TQt_Object& Object, TObject_Action Action)
+{
+    QClipboard* Clipboard = QGuiApplication::clipboard();
+    if (Clipboard == nullptr) return;
+    // Memos do what the person's keys would.
+    if (auto* Memo = qobject_cast<QPlainTextEdit*>(Object.Widget)) {
+        if (Action == TObject_Action::Clipboard_Copy) Memo->copy();
+        if (Action == TObject_Action::Clipboard_Cut) Memo->cut();
+        if (Action == TObject_Action::Clipboard_Paste) Memo->paste();
+        return;
+    }
+    if (auto* Rich = qobject_cast<QTextEdit*>(Object.Widget)) {
+        if (Action == TObject_Action::Clipboard_Copy) Rich->copy();
+        if (Action == TObject_Action::Clipboard_Cut) Rich->cut();
+        if (Action == TObject_Action::Clipboard_Paste) Rich->paste();
+        return;
+    }
+    if (Action == TObject_Action::Clipboard_Copy) {
+        const QImage Image = Picture_Of(Object.Widget, Object.Image, Object.Kind);
+        if (!Image.isNull()) Clipboard->setImage(Image);
+    } else if (Action == TObject_Action::Clipboard_Paste) {
+        const QImage Image = Clipboard->image();
+        if (!Image.isNull()) Set_Picture(Object, Image, false);
+    }
+}

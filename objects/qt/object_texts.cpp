@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
@@ -256,6 +257,19 @@ QString TQt_Objects_Platform::Seen_Text(int32_t Number) const
         QStringList Items;
         for (int Row = 0; Row < List->count(); ++Row) Items.append(List->item(Row)->text());
         return Items.join(QLatin1Char('\n'));
+    }
+    // A grid's rows one a line, the cells of a row separated by tabs.
+    if (auto* Table = qobject_cast<QTableWidget*>(Widget)) {
+        QStringList Rows;
+        for (int Row = 0; Row < Table->rowCount(); ++Row) {
+            QStringList Cells;
+            for (int Column = 0; Column < Table->columnCount(); ++Column) {
+                const QTableWidgetItem* Cell = Table->item(Row, Column);
+                Cells.append(Cell != nullptr ? Cell->text() : QString());
+            }
+            Rows.append(Cells.join(QLatin1Char('\t')));
+        }
+        return Rows.join(QLatin1Char('\n'));
     }
     return QString();
 }

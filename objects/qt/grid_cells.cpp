@@ -42,10 +42,7 @@ void TQt_Objects_Platform::Set_Grid(int32_t Number, TGrid_Property Property, int
     case TGrid_Property::Column_Width: {
         const TGrid_Line Line =
             Property == TGrid_Property::Row_Height ? TGrid_Line::Row : TGrid_Line::Column;
-        QHeaderView* H = Header(G, Line);
-        const int Size = std::min<int>(Value, Largest_Size);
-        H->setDefaultSectionSize(Size);
-        for (int I = 0; I < H->count(); ++I) H->resizeSection(I, Size);
+        G->Set_Default_Size(Line == TGrid_Line::Row, std::min<int>(Value, Largest_Size));
         break;
     }
     case TGrid_Property::Row_Sizing:
@@ -135,5 +132,5 @@ int32_t TQt_Objects_Platform::Line_At(int32_t Number, TGrid_Line Line, int32_t P
 {
     TGrid_Widget* G = Grid_Of(Number);
     if (G == nullptr) return -1;
-    return Line == TGrid_Line::Row ? G->rowAt(Pixel) : G->columnAt(Pixel);
+    return Line == TGrid_Line::Row ? G->Row_At(Pixel) : G->Column_At(Pixel);
 }

@@ -1,8 +1,11 @@
 // The widget of a GRID: a table whose first rows and columns can be fixed headers, which the
 // person cannot edit and which show in their own colour. The person types into the others.
+// The fixed cells stay in place while the others scroll: views of the same cells lie over
+// the table's top rows and left columns, and scroll only along them.
 #pragma once
 
 #include <QColor>
+#include <QTableView>
 #include <QTableWidget>
 #include <cstdint>
 
@@ -20,6 +23,15 @@ public:
     // Gives the cells of the fixed rows and columns their look and makes them read only;
     // called after anything that changes which cells are fixed.
     void Mark_Fixed_Cells();
+    // Gives every row (column) Size pixels, and the rows (columns) to come.
+    void Set_Default_Size(bool Rows, int Size);
+    // The row (column) shown at pixel Y (X) of the table's area, fixed ones included; -1
+    // for none.
+    int Row_At(int Y) const;
+    int Column_At(int X) const;
+    QModelIndex indexAt(const QPoint& Point) const override;
+    // Scrolls so that the cell shows, beside the fixed cells rather than under them.
+    void scrollTo(const QModelIndex& Index, ScrollHint Hint = EnsureVisible) override;
 
 protected:
     // While a cell is being edited, typed keys reach the cell's editor even when they are
@@ -30,9 +42,18 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
     // Nor do the arrow keys and the other moves of the keyboard reach one.
     QModelIndex moveCursor(CursorAction Action, Qt::KeyboardModifiers Modifiers) override;
+    void updateGeometries() override;
 
 private:
     bool Is_Fixed(int Row, int Column) const { return Row < Fixed[0] || Column < Fixed[1]; }
+    // The views of the fixed cells: the fixed rows, the fixed columns, and their corner.
+    QTableView* New_Frozen_View();
+    void Place_Frozen_Views();
+    int Fixed_Height() const;
+    int Fixed_Width() const;
+    QTableView* Frozen_Rows = nullptr;
+    QTableView* Frozen_Columns = nullptr;
+    QTableView* Frozen_Corner = nullptr;
     int Fixed[2] = {1, 1};  // rows, columns
     QColor Colour = QColor(0xF0, 0xF0, 0xF0);
 };

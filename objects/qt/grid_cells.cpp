@@ -34,8 +34,8 @@ void TQt_Objects_Platform::Set_Grid(int32_t Number, TGrid_Property Property, int
     TGrid_Widget* G = Grid_Of(Number);
     if (G == nullptr) return;
     switch (Property) {
-    case TGrid_Property::Rows: G->setRowCount(Value); G->Mark_Fixed_Cells(); break;
-    case TGrid_Property::Columns: G->setColumnCount(Value); G->Mark_Fixed_Cells(); break;
+    case TGrid_Property::Rows: G->setRowCount(Value); break;
+    case TGrid_Property::Columns: G->setColumnCount(Value); break;
     case TGrid_Property::Fixed_Rows: G->Set_Fixed(true, Value); break;
     case TGrid_Property::Fixed_Columns: G->Set_Fixed(false, Value); break;
     case TGrid_Property::Row_Height:
@@ -93,8 +93,7 @@ void TQt_Objects_Platform::Set_Cell(int32_t Number, int32_t Row, int32_t Column,
 std::string TQt_Objects_Platform::Get_Cell(int32_t Number, int32_t Row, int32_t Column)
 {
     TGrid_Widget* G = Grid_Of(Number);
-    const QTableWidgetItem* I = G == nullptr ? nullptr : G->item(Row, Column);
-    return I == nullptr ? std::string() : To_8_Bit(I->text());
+    return G == nullptr ? std::string() : To_8_Bit(G->Cell_Text(Row, Column));
 }
 
 void TQt_Objects_Platform::Set_Line_Size(int32_t Number, TGrid_Line Line, int32_t Index,
@@ -116,7 +115,6 @@ void TQt_Objects_Platform::Insert_Line(int32_t Number, TGrid_Line Line, int32_t 
     if (G == nullptr) return;
     if (Line == TGrid_Line::Row) G->insertRow(Index);
     else G->insertColumn(Index);
-    G->Mark_Fixed_Cells();
 }
 
 void TQt_Objects_Platform::Delete_Line(int32_t Number, TGrid_Line Line, int32_t Index)
@@ -125,7 +123,6 @@ void TQt_Objects_Platform::Delete_Line(int32_t Number, TGrid_Line Line, int32_t 
     if (G == nullptr) return;
     if (Line == TGrid_Line::Row) G->removeRow(Index);
     else G->removeColumn(Index);
-    G->Mark_Fixed_Cells();
 }
 
 int32_t TQt_Objects_Platform::Line_At(int32_t Number, TGrid_Line Line, int32_t Pixel)

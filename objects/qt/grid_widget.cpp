@@ -8,8 +8,10 @@
 #include <QScrollBar>
 #include <algorithm>
 
-TGrid_Widget::TGrid_Widget(QWidget* Parent) : QTableWidget(5, 5, Parent)
+TGrid_Widget::TGrid_Widget(QWidget* Parent)
+    : QTableView(Parent), Cells(new TGrid_Model(5, 5, this))
 {
+    setModel(Cells);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setDefaultSectionSize(64);
@@ -32,15 +34,14 @@ TGrid_Widget::TGrid_Widget(QWidget* Parent) : QTableWidget(5, 5, Parent)
             [this](int Column, int, int Size) {
                 for (QTableView* View : {Frozen_Rows, Frozen_Columns, Frozen_Corner})
                     View->setColumnWidth(Column, Size);
-                if (Column < Fixed[1]) Place_Frozen_Views();
+                if (Column < Fixed_Columns()) Place_Frozen_Views();
             });
     connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int Row, int, int Size) {
         for (QTableView* View : {Frozen_Rows, Frozen_Columns, Frozen_Corner})
             View->setRowHeight(Row, Size);
-        if (Row < Fixed[0]) Place_Frozen_Views();
+        if (Row < Fixed_Rows()) Place_Frozen_Views();
     });
     setCurrentCell(1, 1);
-    Mark_Fixed_Cells();
 }
 
 QTableView* TGrid_Widget::New_Frozen_View()
@@ -68,14 +69,14 @@ QTableView* TGrid_Widget::New_Frozen_View()
 int TGrid_Widget::Fixed_Height() const
 {
     int Height = 0;
-    for (int Row = 0; Row < std::min(Fixed[0], rowCount()); ++Row) Height += rowHeight(Row);
+    for (int Row = 0; Row < std::min(Fixed_Rows(), rowCount()); ++Row) Height += rowHeight(Row);
     return Height;
 }
 
 int TGrid_Widget::Fixed_Width() const
 {
     int Width = 0;
-    for (int Column = 0; Column < std::min(Fixed[1], columnCount()); ++Column)
+    for (int Column = 0; Column < std::min(Fixed_Columns(), columnCount()); ++Column)
         Width += columnWidth(Column);
     return Width;
 }
@@ -102,7 +103,7 @@ void TGrid_Widget::Place_Frozen_Views()
 
 void TGrid_Widget::updateGeometries()
 {
-    QTableWidget::updateGeometries();
+    QTableView::updateGeometries();
     Place_Frozen_Views();
 }
 
@@ -137,69 +138,24 @@ QModelIndex TGrid_Widget::indexAt(const QPoint& Point) const
 
 void TGrid_Widget::scrollTo(const QModelIndex& Index, ScrollHint Hint)
 {
-    QTableWidget::scrollTo(Index, Hint);
+    QTableView::scrollTo(Index, Hint);
     if (!Index.isValid()) return;
     // A cell below the first rows scrolled away may lie under the fixed rows: the rows scroll
     // down until it shows just below them (the bars count rows and columns).
-    if (Index.row() >= Fixed[0] && rowViewportPosition(Index.row()) < Fixed_Height())
-        verticalScrollBar()->setValue(std::max(0, Index.row() - Fixed[0]));
-    if (Index.column() >= Fixed[1] && columnViewportPosition(Index.column()) < Fixed_Width())
-        horizontalScrollBar()->setValue(std::max(0, Index.column() - Fixed[1]));
+    if (Index.row() >= Fixed_Rows() && rowViewportPosition(Index.row()) < Fixed_Height())
+        verticalScrollBar()->setValue(std::max(0, Index.row() - Fixed_Rows()));
+    if (Index.column() >= Fixed_Columns() && columnViewportPosition(Index.column()) < Fixed_Width())
+        horizontalScrollBar()->setValue(std::max(0, Index.column() - Fixed_Columns()));
 }
 
 void TGrid_Widget::Set_Fixed(bool Rows, int Count)
 {
-    const int Old = Fixed[Rows ? 0 : 1];
-    Fixed[Rows ? 0 : 1] = Count;
-    // Cells that stop being fixed become ordinary again.
-    const int Across = Rows ? columnCount() : rowCount();
-    for (int Index = Count; Index < Old && Index < (Rows ? rowCount() : columnCount()); ++Index)
-        for (int Other = Fixed[Rows ? 1 : 0]; Other < Across; ++Other)
-            if (QTableWidgetItem* I = Rows ? item(Index, Other) : item(Other, Index)) {
-                I->setFlags(I->flags() | Qt::ItemIsEditable | Qt::ItemIsSelectable);
-                I->setBackground(QBrush());
-            }
+    Cells->Set_Fixed(Rows, Count);
     // The selected cell leaves the headers for the first cell below and beside them.
-    const int Row = std::max(currentRow(), Fixed[0]), Column = std::max(currentColumn(), Fixed[1]);
+    const int Row = std::max(currentRow(), Fixed_Rows());
+    const int Column = std::max(currentColumn(), Fixed_Columns());
     if (Row < rowCount() && Column < columnCount()) setCurrentCell(Row, Column);
-    Mark_Fixed_Cells();
     Place_Frozen_Views();
-}
-
-void TGrid_Widget::Set_Fixed_Colour(const QColor& C)
-{
-    Colour = C;
-    Mark_Fixed_Cells();
-}
-
-void TGrid_Widget::Set_Cell_Text(int Row, int Column, const QString& Text)
-{
-    QTableWidgetItem* I = item(Row, Column);
-    if (I == nullptr) {
-        I = new QTableWidgetItem(Text);
-        if (Is_Fixed(Row, Column)) {
-            I->setFlags(I->flags() & ~(Qt::ItemIsEditable | Qt::ItemIsSelectable));
-            I->setBackground(Colour);
-        }
-        setItem(Row, Column, I);
-        return;
-    }
-    I->setText(Text);
-}
-
-void TGrid_Widget::Mark_Fixed_Cells()
-{
-    for (int R = 0; R < rowCount(); ++R)
-        for (int C = 0; C < columnCount(); ++C) {
-            if (!Is_Fixed(R, C)) break;  // the rest of this row is not fixed
-            QTableWidgetItem* I = item(R, C);
-            if (I == nullptr) {
-                I = new QTableWidgetItem();
-                setItem(R, C, I);
-            }
-            I->setFlags(I->flags() & ~(Qt::ItemIsEditable | Qt::ItemIsSelectable));
-            I->setBackground(Colour);
-        }
 }
 
 void TGrid_Widget::keyPressEvent(QKeyEvent* Event)
@@ -209,7 +165,7 @@ void TGrid_Widget::keyPressEvent(QKeyEvent* Event)
         QApplication::sendEvent(Editor, Event);
         return;
     }
-    QTableWidget::keyPressEvent(Event);
+    QTableView::keyPressEvent(Event);
 }
 
 void TGrid_Widget::mousePressEvent(QMouseEvent* Event)
@@ -219,7 +175,7 @@ void TGrid_Widget::mousePressEvent(QMouseEvent* Event)
         Event->accept();
         return;
     }
-    QTableWidget::mousePressEvent(Event);
+    QTableView::mousePressEvent(Event);
 }
 
 void TGrid_Widget::mouseDoubleClickEvent(QMouseEvent* Event)
@@ -229,12 +185,12 @@ void TGrid_Widget::mouseDoubleClickEvent(QMouseEvent* Event)
         Event->accept();
         return;
     }
-    QTableWidget::mouseDoubleClickEvent(Event);
+    QTableView::mouseDoubleClickEvent(Event);
 }
 
 QModelIndex TGrid_Widget::moveCursor(CursorAction Action, Qt::KeyboardModifiers Modifiers)
 {
-    const QModelIndex To = QTableWidget::moveCursor(Action, Modifiers);
+    const QModelIndex To = QTableView::moveCursor(Action, Modifiers);
     if (To.isValid() && Is_Fixed(To.row(), To.column())) return currentIndex();
     return To;
 }

@@ -6,23 +6,34 @@
 
 #include <QColor>
 #include <QTableView>
-#include <QTableWidget>
 #include <cstdint>
 
-class TGrid_Widget : public QTableWidget {
+#include "objects/qt/grid_model.h"
+
+class TGrid_Widget : public QTableView {
 public:
     explicit TGrid_Widget(QWidget* Parent);
 
-    int Fixed_Rows() const { return Fixed[0]; }
-    int Fixed_Columns() const { return Fixed[1]; }
+    int rowCount() const { return Cells->rowCount(); }
+    int columnCount() const { return Cells->columnCount(); }
+    void setRowCount(int Count) { Cells->Set_Rows(Count); }
+    void setColumnCount(int Count) { Cells->Set_Columns(Count); }
+    void insertRow(int Row) { Cells->insertRows(Row, 1); }
+    void insertColumn(int Column) { Cells->insertColumns(Column, 1); }
+    void removeRow(int Row) { Cells->removeRows(Row, 1); }
+    void removeColumn(int Column) { Cells->removeColumns(Column, 1); }
+    // The selected cell; -1 when none.
+    int currentRow() const { return currentIndex().row(); }
+    int currentColumn() const { return currentIndex().column(); }
+    void setCurrentCell(int Row, int Column) { setCurrentIndex(Cells->index(Row, Column)); }
+
+    int Fixed_Rows() const { return Cells->Fixed_Rows(); }
+    int Fixed_Columns() const { return Cells->Fixed_Columns(); }
     void Set_Fixed(bool Rows, int Count);
-    QColor Fixed_Colour() const { return Colour; }
-    void Set_Fixed_Colour(const QColor& C);
-    // Sets the cell's text, making its item (fixed or not) when it has none.
-    void Set_Cell_Text(int Row, int Column, const QString& Text);
-    // Gives the cells of the fixed rows and columns their look and makes them read only;
-    // called after anything that changes which cells are fixed.
-    void Mark_Fixed_Cells();
+    QColor Fixed_Colour() const { return Cells->Fixed_Colour(); }
+    void Set_Fixed_Colour(const QColor& C) { Cells->Set_Fixed_Colour(C); }
+    QString Cell_Text(int Row, int Column) const { return Cells->Text(Row, Column); }
+    void Set_Cell_Text(int Row, int Column, const QString& Text) { Cells->Set_Text(Row, Column, Text); }
     // Gives every row (column) Size pixels, and the rows (columns) to come.
     void Set_Default_Size(bool Rows, int Size);
     // The row (column) shown at pixel Y (X) of the table's area, fixed ones included; -1
@@ -45,7 +56,8 @@ protected:
     void updateGeometries() override;
 
 private:
-    bool Is_Fixed(int Row, int Column) const { return Row < Fixed[0] || Column < Fixed[1]; }
+    bool Is_Fixed(int Row, int Column) const { return Cells->Is_Fixed(Row, Column); }
+    TGrid_Model* Cells;
     // The views of the fixed cells: the fixed rows, the fixed columns, and their corner.
     QTableView* New_Frozen_View();
     void Place_Frozen_Views();
@@ -54,6 +66,4 @@ private:
     QTableView* Frozen_Rows = nullptr;
     QTableView* Frozen_Columns = nullptr;
     QTableView* Frozen_Corner = nullptr;
-    int Fixed[2] = {1, 1};  // rows, columns
-    QColor Colour = QColor(0xF0, 0xF0, 0xF0);
 };

@@ -15,13 +15,13 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 
 #include "objects/objects.h"
 #include "objects/qt/form_window.h"
+#include "objects/qt/grid_widget.h"
 #include "objects/qt/object_widgets.h"
 #include "state/qt/qt_text.h"
 
@@ -259,14 +259,12 @@ QString TQt_Objects_Platform::Seen_Text(int32_t Number) const
         return Items.join(QLatin1Char('\n'));
     }
     // A grid's rows one a line, the cells of a row separated by tabs.
-    if (auto* Table = qobject_cast<QTableWidget*>(Widget)) {
+    if (auto* Grid = dynamic_cast<TGrid_Widget*>(Widget)) {
         QStringList Rows;
-        for (int Row = 0; Row < Table->rowCount(); ++Row) {
+        for (int Row = 0; Row < Grid->rowCount(); ++Row) {
             QStringList Cells;
-            for (int Column = 0; Column < Table->columnCount(); ++Column) {
-                const QTableWidgetItem* Cell = Table->item(Row, Column);
-                Cells.append(Cell != nullptr ? Cell->text() : QString());
-            }
+            for (int Column = 0; Column < Grid->columnCount(); ++Column)
+                Cells.append(Grid->Cell_Text(Row, Column));
             Rows.append(Cells.join(QLatin1Char('\t')));
         }
         return Rows.join(QLatin1Char('\n'));

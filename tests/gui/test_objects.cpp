@@ -21,7 +21,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -59,7 +59,7 @@ const Kind_Case Kind_Cases[] = {
     {"SCROLL_BAR", Is_A<QScrollBar>, 121, 17},
     {"PROGRESS_BAR", Is_A<QProgressBar>, 150, 17},
     {"SPIN", Is_A<QSpinBox>, 121, 22},
-    {"GRID", Is_A<QTableWidget>, 320, 120},
+    {"GRID", Is_A<QTableView>, 320, 120},
     {"CONTAINER", Is_A<QGroupBox>, 185, 105},
     {"MEMO_RICH", Is_A<QTextEdit>, 185, 89},
     {"BUTTON_PICTURE", Is_A<QPushButton>, 75, 25},

@@ -62,21 +62,12 @@ bool Check_Served_Object(TForm1& F, const std::string& Arg, TKind_Set Served, in
 
 namespace {
 
-// Queries of properties that are not served yet (COLOR_PIXEL_..., TEXT_WIDTH and others):
+// Queries of properties that are not served yet (SERIAL_READ$ and others):
 // the number checks, then the failure of a kind the function does not serve.
 bool Object_Query(TForm1& F, const TArgs& A, std::string&)
 {
     int32_t N;
     if (!Check_Object_Number(F, A[0], N)) return false;
-    return Fail_Object_Kind(F);
-}
-
-// The same for queries whose object number is not the first argument.
-template <size_t Object_Argument>
-bool Object_Query_At(TForm1& F, const TArgs& A, std::string&)
-{
-    int32_t N;
-    if (!Check_Object_Number(F, A[Object_Argument], N)) return false;
     return Fail_Object_Kind(F);
 }
 
@@ -346,11 +337,6 @@ const std::vector<TFunction_Entry>& Query_Functions()
         // Queries with more arguments, and the object texts; the object number comes first
         // unless the row says otherwise.
         const TFunction_Entry More_Object_Queries[] = {
-            {'F', "COLOR_PIXEL_RED", "NNN", 'N', Object_Query},
-            {'F', "COLOR_PIXEL_GREEN", "NNN", 'N', Object_Query},
-            {'F', "COLOR_PIXEL_BLUE", "NNN", 'N', Object_Query},
-            {'F', "TEXT_WIDTH", "TN", 'N', Object_Query_At<1>},
-            {'F', "TEXT_HEIGHT", "TN", 'N', Object_Query_At<1>},
             {'W', "FILE_NAME$", "N", 'T', File_Name_Query},
             {'W', "SERIAL_READ$", "N", 'T', Object_Query},
         };

@@ -124,6 +124,7 @@ void Init_Analyseur_De_Ligne(TForm1& F)
     F.Platform->Set_Main_Form_Geometry(0, 0, 600, 480);
     F.Platform->Set_Main_Form_Caption("VELMORA V 0.9.29i9");
     F.Platform->Reset_Main_Canvas();
+    F.Canvas_Platform->Reset_Tools();
     F.Error_Flag = false;
     F.Param_Error = false;
     F.Expression_Error = false;

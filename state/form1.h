@@ -12,6 +12,7 @@
 #include "execute/execute.h"
 #include "files/files.h"
 #include "files/files_platform.h"
+#include "graphics/canvas_platform.h"
 #include "state/host_platform.h"
 #include "objects/objects.h"
 #include "objects/objects_platform.h"
@@ -26,6 +27,7 @@ struct TForm1 {
     THost_Platform* Platform = nullptr;         // window, dialogs, clock, editor link
     TFiles_Platform* Files_Platform = nullptr;  // clipboard, programs, links
     TObjects_Platform* Objects_Platform = nullptr;  // the widgets of numbered objects
+    TCanvas_Platform* Canvas_Platform = nullptr;    // their drawing surfaces
 
     // --- Program text and the run position ---
     std::vector<std::string> Source_Lines;   // program text as received, one entry per line

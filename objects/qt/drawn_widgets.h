@@ -13,6 +13,8 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "graphics/qt/canvas_drawing.h"
+
 class QAbstractButton;
 class QTabWidget;
 class QVBoxLayout;
@@ -26,6 +28,10 @@ public:
     explicit TPicture_Widget(QWidget* Parent);
 
     const QImage& Surface() const { return Picture; }
+    // The surface the 2D statements draw on, with its pen and brush, and the repaint after.
+    QImage& Image() { return Picture; }
+    TDrawing_Tools Tools;
+    void Changed() { update(); }
     // The surface takes Size; what was drawn stays where it is, new parts are white.
     void Resize_Surface(QSize Size);
     // Paints the whole surface in Colour, erasing what was drawn.

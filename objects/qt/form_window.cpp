@@ -59,7 +59,15 @@ void TCanvas_Widget::Reset()
 {
     Grow(size());
     Canvas.fill(Background_Colour);
-    Brush = QBrush(Background_Colour, Qt::SolidPattern);
+    Tools.Brush = Background_Colour;
+    Tools.Brush_Style = TBrush_Style::Solid;
+    update();
+}
+
+void TCanvas_Widget::Wipe()
+{
+    Grow(size());
+    Canvas.fill(Background_Colour);
     update();
 }
 
@@ -77,8 +85,7 @@ void TCanvas_Widget::Draw_Text(int32_t X, int32_t Y, const QString& Text)
     const QFontMetrics Metrics(Font, &Canvas);
     const QRect Area(X, Y, Metrics.horizontalAdvance(Text), Metrics.height());
     // Opaque text: the cell behind the characters takes the brush colour first.
-    if (Brush.style() != Qt::NoBrush)
-        Painter.fillRect(Area, Brush.color());
+    if (Tools.Brush_Style != TBrush_Style::Clear) Painter.fillRect(Area, Tools.Brush);
     Painter.setPen(palette().color(QPalette::WindowText));
     Painter.drawText(X, Y + Metrics.ascent(), Text);
     Painter.end();

@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <string>
 
+#include "graphics/qt/canvas_drawing.h"
+
 // The font every window starts with: one fixed family and size, so that layouts are the same
 // on every display and under the offscreen platform.
 QFont Default_Window_Font();
@@ -34,6 +36,13 @@ public:
     void Draw_Text(int32_t X, int32_t Y, const QString& Text);
     // Width in pixels of Text as Draw_Text would draw it.
     int32_t Text_Width(const QString& Text) const;
+    // The canvas the 2D statements draw on, its pen and brush (the brush is also behind
+    // printed text), and the repaint after drawing on it.
+    QImage& Image() { return Canvas; }
+    TDrawing_Tools Tools;
+    void Changed() { update(); }
+    // Wipes the canvas to the background colour, keeping the tools.
+    void Wipe();
     // The menu shown when the person right-clicks the area; null for none.
     void Set_Popup_Menu(QMenu* Menu) { Popup = Menu; }
     QMenu* Popup_Menu() const { return Popup; }
@@ -48,7 +57,6 @@ private:
 
     QImage Canvas;             // what was drawn; never smaller than the widget, never shrinks
     QColor Background_Colour;  // the system button face until a colour is set
-    QBrush Brush;              // behind printed text
     QPointer<QMenu> Popup;
 };
 

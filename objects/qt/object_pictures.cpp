@@ -49,8 +49,9 @@ void TQt_Objects_Platform::Set_Picture(TQt_Object& Object, const QImage& Image, 
         else
             Picture->Set_Surface(Image);
     } else if (auto* Button = qobject_cast<QAbstractButton*>(Object.Widget)) {
-        // The glyph shows at its own size.
-        Button->setIcon(QIcon(QPixmap::fromImage(Image)));
+        // The glyph shows at its own size, and the 2D statements draw on it.
+        Object.Glyph = Image.convertToFormat(QImage::Format_ARGB32);
+        Button->setIcon(QIcon(QPixmap::fromImage(Object.Glyph)));
         Button->setIconSize(Image.size());
     }
 }

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "events/qt/event_filter.h"
+#include "graphics/canvas_platform.h"
+#include "graphics/qt/canvas_drawing.h"
 #include "objects/objects_platform.h"
 #include "objects/qt/drawn_widgets.h"
 
@@ -27,7 +29,7 @@ struct TForm1;
 // The property of a SUB_MENU's action that holds the program's mark (MARK_ON, MARK_OFF).
 inline constexpr const char* Menu_Mark_Property = "velmora_menu_mark";
 
-class TQt_Objects_Platform : public TObjects_Platform {
+class TQt_Objects_Platform : public TObjects_Platform, public TCanvas_Platform {
 public:
     // Main is object 0, the main window; its events reach the program from now on. The
     // object widget functions of objects/qt/object_widgets.h answer for this platform while
@@ -67,6 +69,30 @@ public:
     std::vector<std::string> Items(int32_t Number) override;
     void Set_Items(int32_t Number, const std::vector<std::string>& Items) override;
     std::vector<std::string> Font_Names() override;
+    // Drawing surfaces (objects/qt/object_canvases.cpp).
+    void Set_Pen_Colour(int32_t N, int32_t Colour) override;
+    void Set_Pen_Width(int32_t N, int32_t Width) override;
+    void Set_Pen_Style(int32_t N, TPen_Style Style) override;
+    void Set_Brush_Colour(int32_t N, int32_t Colour) override;
+    void Set_Brush_Style(int32_t N, TBrush_Style Style) override;
+    void Reset_Tools() override;
+    void Point(int32_t N, int32_t X, int32_t Y) override;
+    void Move_To(int32_t N, int32_t X, int32_t Y) override;
+    void Line_To(int32_t N, int32_t X, int32_t Y) override;
+    void Rectangle(int32_t N, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) override;
+    void Ellipse(int32_t N, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) override;
+    void Arc(int32_t N, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3, int32_t Y3,
+             int32_t X4, int32_t Y4) override;
+    void Flood(int32_t N, int32_t X, int32_t Y) override;
+    void Clear(int32_t N) override;
+    int32_t Pixel(int32_t N, int32_t X, int32_t Y) override;
+    TPixels Pixels(int32_t N) override;
+    void Set_Pixels(int32_t N, const TPixels& Pixels) override;
+    void Copy_To_Image(int32_t N, int32_t Image, int32_t X1, int32_t Y1, int32_t X2,
+                       int32_t Y2) override;
+    void Paste_Image(int32_t N, int32_t Image, int32_t X, int32_t Y) override;
+    int32_t Text_Width(int32_t N, const std::string& Text) override;
+    int32_t Text_Height(int32_t N, const std::string& Text) override;
     // Pictures (objects/qt/object_pictures.cpp).
     bool Load_Picture(int32_t Number, const std::string& Bytes, bool Onto_Surface) override;
     bool Picture_Bytes(int32_t Number, const std::string& Format, std::string& Bytes) override;
@@ -107,6 +133,8 @@ private:
         bool Page_Visible = true;   // TAB: whether its tab is shown
         int32_t Range_Min = 0, Range_Max = 0;  // SPIN: 0 and 0 set no limit
         int32_t Painted = 0xFFFFFF;  // PICTURE: the colour its surface was last painted
+        QImage Glyph;               // BUTTON_PICTURE: the glyph drawn on; null until then
+        TDrawing_Tools Glyph_Tools;
     };
 
     TGrid_Widget* Grid_Of(int32_t Number) const;  // null unless Number is a GRID
@@ -133,6 +161,16 @@ private:
     // the clipboard actions.
     void Set_Picture(TQt_Object& Object, const QImage& Image, bool Onto_Surface);
     void Clipboard_Act(TQt_Object& Object, TObject_Action Action);
+    // The surface of object N the 2D statements draw on: its image and tools, and what shows
+    // the change; false when N has none.
+    struct TSurface {
+        QImage* Image = nullptr;
+        TDrawing_Tools* Tools = nullptr;
+        QWidget* Widget = nullptr;  // whose font texts are measured in
+        TQt_Object* Object = nullptr;
+    };
+    bool Surface_Of(int32_t N, TSurface& S);
+    void Surface_Changed(const TSurface& S);
     // The selection of an edited object (objects/qt/object_selection.cpp), in the positions
     // of the core's texts, and the scroll bars of memos and grids.
     void Set_Selection(TQt_Object& Object, TProperty Property, int32_t Value);

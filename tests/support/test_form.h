@@ -6,6 +6,7 @@
 #include "state/form1.h"
 #include "host/host.h"
 #include "state/state.h"
+#include "support/fake_canvas_platform.h"
 #include "support/fake_files_platform.h"
 #include "support/fake_objects_platform.h"
 #include "support/fake_platform.h"
@@ -14,6 +15,7 @@ struct TTest_Form {
     TFake_Platform Platform;
     TFake_Files_Platform Files_Platform;
     TFake_Objects_Platform Objects_Platform;
+    TFake_Canvas_Platform Canvas_Platform;
     TForm1 F;
 
     ~TTest_Form() { Close_All_Files(F); }
@@ -23,6 +25,7 @@ struct TTest_Form {
         F.Platform = &Platform;
         F.Files_Platform = &Files_Platform;
         F.Objects_Platform = &Objects_Platform;
+        F.Canvas_Platform = &Canvas_Platform;
         Form_Create(F);
         Init_Analyseur_De_Ligne(F);
     }

@@ -16,11 +16,12 @@
 
 namespace {
 
-// The kinds of each statement. SYNEDIT, SCENE2D, SOUND, MOVIE and HVIEWER join them when
-// they can be created.
-constexpr TKind_Set Picture_Kinds = Kinds({Kind_Picture, Kind_Image, Kind_Button_Picture});
+// The kinds of each statement. SYNEDIT, SOUND, MOVIE and HVIEWER join them when they can be
+// created. A SCENE2D loads and saves the background image of its sprites.
+constexpr TKind_Set Picture_Kinds =
+    Kinds({Kind_Picture, Kind_Image, Kind_Button_Picture, Kind_Scene2d});
 constexpr TKind_Set Load_Kinds = Item_Kinds | Picture_Kinds;
-constexpr TKind_Set Save_Kinds = Item_Kinds | Kinds({Kind_Picture, Kind_Image});
+constexpr TKind_Set Save_Kinds = Item_Kinds | Kinds({Kind_Picture, Kind_Image, Kind_Scene2d});
 constexpr TKind_Set Add_Kinds = Item_Kinds;
 
 // P1 and P2 of the three statements: 46, 47, 52, 51, then 50 for a kind not in Served.

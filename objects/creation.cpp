@@ -22,7 +22,7 @@ const TKind_Size Sizes[] = {
     {Kind_Option, 113, 17},        {Kind_Movie, 100, 80},       {Kind_Track_Bar, 150, 45},
     {Kind_Scroll_Bar, 121, 17},    {Kind_Progress_Bar, 150, 17}, {Kind_Spin, 121, 22},
     {Kind_Grid, 320, 120},         {Kind_Container, 185, 105},  {Kind_Memo_Rich, 185, 89},
-    {Kind_Button_Picture, 75, 25}, {Kind_Panel, 185, 105},      {Kind_Container_Option, 185, 105},
+    {Kind_Button_Picture, 75, 25}, {Kind_Scene2d, 200, 200},     {Kind_Panel, 185, 105},      {Kind_Container_Option, 185, 105},
     {Kind_Shape, 65, 65},          {Kind_Container_Tab, 289, 193},
 };
 
@@ -134,4 +134,6 @@ void Create_Object(TForm1& F, int32_t Kind)
         F.Objects_Platform->Set_Property(N, TProperty::Timer_Enabled, 1);
     }
     Allocate_Object(F, N, Kind);
+    // The first scene made while there is no sprite target receives the sprites.
+    if (Kind == Kind_Scene2d && S.Sprite_Target == 0 && Object_Exists(F, N)) S.Sprite_Target = N;
 }

@@ -5,6 +5,7 @@
 
 #include "errors/errors.h"
 #include "expressions/expressions.h"
+#include "graphics/sprites.h"
 #include "objects/objects_platform.h"
 #include "state/form1.h"
 #include "values/values.h"
@@ -107,6 +108,7 @@ void Delete_Object(TForm1& F, int32_t N)
             }
         }
     }
+    if (Kind == Kind_Scene2d) Delete_Scene_Sprites(F, N);
     F.Objects_Platform->Destroy(N);
     TObject_Entry& E = S.Table[static_cast<size_t>(N)];
     --S.Kind_Count[Kind];
@@ -124,6 +126,7 @@ void Delete_All_Objects(TForm1& F)
 
 void Reset_Objects(TForm1& F)
 {
+    Reset_Sprites(F);
     if (F.Objects_Platform != nullptr) Delete_All_Objects(F);
     // The four button flags are only ever cleared by the functions that read them.
     std::vector<TObject_Entry> Table = std::move(F.Objects.Table);

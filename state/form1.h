@@ -13,6 +13,8 @@
 #include "files/files.h"
 #include "files/files_platform.h"
 #include "graphics/canvas_platform.h"
+#include "graphics/sprite_platform.h"
+#include "graphics/sprites.h"
 #include "state/host_platform.h"
 #include "objects/objects.h"
 #include "objects/objects_platform.h"
@@ -28,6 +30,7 @@ struct TForm1 {
     TFiles_Platform* Files_Platform = nullptr;  // clipboard, programs, links
     TObjects_Platform* Objects_Platform = nullptr;  // the widgets of numbered objects
     TCanvas_Platform* Canvas_Platform = nullptr;    // their drawing surfaces
+    TSprite_Platform* Sprite_Platform = nullptr;    // the sprites of SCENE2D objects
 
     // --- Program text and the run position ---
     std::vector<std::string> Source_Lines;   // program text as received, one entry per line
@@ -123,6 +126,7 @@ struct TForm1 {
     TFile_Tables Files;
     TFind_State Find;
     TObject_State Objects;
+    TSprite_State Sprites;
     TEvent_State Events;
 };
 

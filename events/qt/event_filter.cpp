@@ -74,6 +74,7 @@ const TKind_Events Kind_Events[] = {
     {Kind_Progress_Bar, Mouse},
     {Kind_Spin, Clicks | Mouse | Change},
     {Kind_Grid, Clicks | Mouse},
+    {Kind_Scene2d, Clicks | Mouse},
     {Kind_Container, Clicks | Mouse},
     {Kind_Memo_Rich, Clicks | Mouse | Change},
     {Kind_Button_Picture, Click | Mouse},

@@ -227,6 +227,7 @@ int main(int argc, char** argv)
     Form1.Files_Platform = &Files_Platform;
     Form1.Objects_Platform = &Objects_Platform;
     Form1.Canvas_Platform = &Objects_Platform;
+    Form1.Sprite_Platform = &Objects_Platform;
     Install_Signal_Handlers();
     // A signal only sets flags; the event loop notices and ends the process in order.
     QTimer Signal_Watch;

@@ -241,6 +241,7 @@ QWidget* TQt_Objects_Platform::New_Widget(TQt_Object& Object, QWidget* Container
         Object.Timer->start();
         return nullptr;
     }
+    case Kind_Scene2d: return new TScene_Widget(Container);
     case Kind_Panel: return new TPanel_Widget(Container);
     case Kind_Container_Option: return new TOption_Group(Container);
     case Kind_Shape: return new TShape_Widget(Container);

@@ -21,6 +21,7 @@ QImage Picture_Of(const QWidget* Widget, const QImage& Image, int32_t Kind)
     if (Kind == Kind_Image) return Image;
     if (const auto* Picture = dynamic_cast<const TPicture_Widget*>(Widget))
         return Picture->Surface();
+    if (const auto* Scene = dynamic_cast<const TScene_Widget*>(Widget)) return Scene->Background();
     return QImage();
 }
 
@@ -48,6 +49,8 @@ void TQt_Objects_Platform::Set_Picture(TQt_Object& Object, const QImage& Image, 
             Picture->Draw_Image(Image);
         else
             Picture->Set_Surface(Image);
+    } else if (auto* Scene = dynamic_cast<TScene_Widget*>(Object.Widget.data())) {
+        Scene->Set_Background(Image);
     } else if (auto* Button = qobject_cast<QAbstractButton*>(Object.Widget)) {
         // The glyph shows at its own size, and the 2D statements draw on it.
         Object.Glyph = Image.convertToFormat(QImage::Format_ARGB32);

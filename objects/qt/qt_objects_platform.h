@@ -19,8 +19,10 @@
 #include "events/qt/event_filter.h"
 #include "graphics/canvas_platform.h"
 #include "graphics/qt/canvas_drawing.h"
+#include "graphics/sprite_platform.h"
 #include "objects/objects_platform.h"
 #include "objects/qt/drawn_widgets.h"
+#include "objects/qt/scene_widget.h"
 
 class TForm_Window;
 class TGrid_Widget;
@@ -29,7 +31,9 @@ struct TForm1;
 // The property of a SUB_MENU's action that holds the program's mark (MARK_ON, MARK_OFF).
 inline constexpr const char* Menu_Mark_Property = "velmora_menu_mark";
 
-class TQt_Objects_Platform : public TObjects_Platform, public TCanvas_Platform {
+class TQt_Objects_Platform : public TObjects_Platform,
+                             public TCanvas_Platform,
+                             public TSprite_Platform {
 public:
     // Main is object 0, the main window; its events reach the program from now on. The
     // object widget functions of objects/qt/object_widgets.h answer for this platform while
@@ -93,6 +97,18 @@ public:
     void Paste_Image(int32_t N, int32_t Image, int32_t X, int32_t Y) override;
     int32_t Text_Width(int32_t N, const std::string& Text) override;
     int32_t Text_Height(int32_t N, const std::string& Text) override;
+    // Sprites (objects/qt/object_sprites.cpp).
+    void Create_Sprite(int32_t N) override;
+    void Delete_Sprite(int32_t N) override;
+    bool Sprite_From_Bytes(int32_t N, int32_t Scene, const std::string& Bytes, bool Shown) override;
+    bool Sprite_From_Image(int32_t N, int32_t Scene, int32_t Image, bool Shown) override;
+    void Sprite_From_Text(int32_t N, int32_t Scene, const std::string& Text, bool Shown) override;
+    void Move_Sprite(int32_t N, int32_t X, int32_t Y) override;
+    void Show_Sprite(int32_t N, bool Shown) override;
+    void Scale_Sprite(int32_t N, double Fx, double Fy) override;
+    TPixels Sprite_Pixels(int32_t N) override;
+    void Set_Sprite_Pixels(int32_t N, const TPixels& Pixels) override;
+    bool Scene_Picture(int32_t Scene, std::string& Bytes) override;
     // Pictures (objects/qt/object_pictures.cpp).
     bool Load_Picture(int32_t Number, const std::string& Bytes, bool Onto_Surface) override;
     bool Picture_Bytes(int32_t Number, const std::string& Format, std::string& Bytes) override;
@@ -187,4 +203,11 @@ private:
     TEvent_Filter Filter;
     TFill_Follower Follower;
     std::map<int32_t, TQt_Object> Objects;  // by number; 0 is the main window
+    // Every sprite and the scene it was made for; null until its first image, and once the
+    // scene is gone.
+    std::map<int32_t, QPointer<TScene_Widget>> Sprite_Scenes;
+    // Sprite N in its scene, and the scene; null when it has no image or no scene.
+    TScene_Widget::TSprite* Sprite_Of(int32_t N, TScene_Widget*& Scene);
+    // The sprite takes Image, in Scene, at (0, 0).
+    bool Place_Sprite(int32_t N, int32_t Scene, const QImage& Image, bool Shown);
 };

@@ -38,6 +38,7 @@ struct TQt_Test_Form {
         F.Files_Platform = &Files_Platform;
         F.Objects_Platform = &Objects;
         F.Canvas_Platform = &Objects;
+        F.Sprite_Platform = &Objects;
         Form_Create(F);
         Init_Analyseur_De_Ligne(F);
         Main.show();

@@ -10,12 +10,14 @@
 #include "support/fake_files_platform.h"
 #include "support/fake_objects_platform.h"
 #include "support/fake_platform.h"
+#include "support/fake_sprite_platform.h"
 
 struct TTest_Form {
     TFake_Platform Platform;
     TFake_Files_Platform Files_Platform;
     TFake_Objects_Platform Objects_Platform;
     TFake_Canvas_Platform Canvas_Platform;
+    TFake_Sprite_Platform Sprite_Platform;
     TForm1 F;
 
     ~TTest_Form() { Close_All_Files(F); }
@@ -26,6 +28,7 @@ struct TTest_Form {
         F.Files_Platform = &Files_Platform;
         F.Objects_Platform = &Objects_Platform;
         F.Canvas_Platform = &Canvas_Platform;
+        F.Sprite_Platform = &Sprite_Platform;
         Form_Create(F);
         Init_Analyseur_De_Ligne(F);
     }

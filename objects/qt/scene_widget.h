@@ -1,0 +1,48 @@
+// The widget of a SCENE2D: its background colour, its background image at the top-left
+// corner, and over them its sprites in their order, each at its position while shown. A
+// sprite's black pixels let what lies under it show.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class TScene_Widget : public QWidget {
+public:
+    explicit TScene_Widget(QWidget* Parent);
+
+    struct TSprite {
+        QImage Colour;    // the image as loaded, 24 bits a pixel
+        QImage Drawn;     // the same with its black pixels transparent
+        QPoint Position;
+        bool Shown = false;
+    };
+    // Sprite Number of this scene, added last in the order when it is not there yet.
+    TSprite& Add(int32_t Number);
+    TSprite* Find(int32_t Number);
+    void Remove(int32_t Number);
+    // Gives the sprite a new image; its transparent pixels follow.
+    void Set_Image(TSprite& Sprite, const QImage& Colour);
+    // Repaints where a sprite was (Before) and where it is now.
+    void Changed(const QRect& Before, const TSprite& Sprite);
+    QRect Area_Of(const TSprite& Sprite) const;
+
+    const QImage& Background() const { return Background_Image; }
+    void Set_Background(const QImage& Image);
+    // What the scene shows now, at its size.
+    QImage Picture() const;
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+
+private:
+    void Compose(QPainter& Painter, const QRect& Area) const;
+
+    QImage Background_Image;
+    std::vector<std::unique_ptr<TSprite>> Order;
+    std::unordered_map<int32_t, TSprite*> By_Number;
+};

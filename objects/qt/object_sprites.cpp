@@ -17,7 +17,7 @@ constexpr double Largest_Side = 8192;
 
 }  // namespace
 
-TScene_Widget::TSprite* TQt_Objects_Platform::Sprite_Of(int32_t N, TScene_Widget*& Scene)
+TScene_Widget::TScene_Sprite* TQt_Objects_Platform::Sprite_Of(int32_t N, TScene_Widget*& Scene)
 {
     auto It = Sprite_Scenes.find(N);
     Scene = It == Sprite_Scenes.end() ? nullptr : It->second.data();
@@ -40,9 +40,9 @@ bool TQt_Objects_Platform::Place_Sprite(int32_t N, int32_t Scene_Number, const Q
     auto* Scene = Object == nullptr ? nullptr : dynamic_cast<TScene_Widget*>(Object->Widget.data());
     if (Scene == nullptr || Image.isNull()) return false;
     TScene_Widget* Old_Scene;
-    const TScene_Widget::TSprite* Old = Sprite_Of(N, Old_Scene);
+    const TScene_Widget::TScene_Sprite* Old = Sprite_Of(N, Old_Scene);
     const QRect Before = Old != nullptr ? Old_Scene->Area_Of(*Old) : QRect();
-    TScene_Widget::TSprite& Sprite = Scene->Add(N);
+    TScene_Widget::TScene_Sprite& Sprite = Scene->Add(N);
     Scene->Set_Image(Sprite, Image);
     Sprite.Position = QPoint(0, 0);
     Sprite.Shown = Shown;
@@ -90,7 +90,7 @@ void TQt_Objects_Platform::Sprite_From_Text(int32_t N, int32_t Scene_Number,
 void TQt_Objects_Platform::Move_Sprite(int32_t N, int32_t X, int32_t Y)
 {
     TScene_Widget* Scene;
-    TScene_Widget::TSprite* Sprite = Sprite_Of(N, Scene);
+    TScene_Widget::TScene_Sprite* Sprite = Sprite_Of(N, Scene);
     if (Sprite == nullptr) return;
     const QRect Before = Scene->Area_Of(*Sprite);
     Sprite->Position = QPoint(X, Y);
@@ -100,7 +100,7 @@ void TQt_Objects_Platform::Move_Sprite(int32_t N, int32_t X, int32_t Y)
 void TQt_Objects_Platform::Show_Sprite(int32_t N, bool Shown)
 {
     TScene_Widget* Scene;
-    TScene_Widget::TSprite* Sprite = Sprite_Of(N, Scene);
+    TScene_Widget::TScene_Sprite* Sprite = Sprite_Of(N, Scene);
     if (Sprite == nullptr || Sprite->Shown == Shown) return;
     const QRect Before = Scene->Area_Of(*Sprite);
     Sprite->Shown = Shown;
@@ -110,7 +110,7 @@ void TQt_Objects_Platform::Show_Sprite(int32_t N, bool Shown)
 void TQt_Objects_Platform::Scale_Sprite(int32_t N, double Fx, double Fy)
 {
     TScene_Widget* Scene;
-    TScene_Widget::TSprite* Sprite = Sprite_Of(N, Scene);
+    TScene_Widget::TScene_Sprite* Sprite = Sprite_Of(N, Scene);
     if (Sprite == nullptr) return;
     // From the image as it is now: scalings add up, and lose detail as they go.
     const int W = static_cast<int>(std::clamp(std::round(Sprite->Colour.width() * Fx), 1.0, Largest_Side));
@@ -124,7 +124,7 @@ TPixels TQt_Objects_Platform::Sprite_Pixels(int32_t N)
 {
     TPixels P;
     TScene_Widget* Scene;
-    const TScene_Widget::TSprite* Sprite = Sprite_Of(N, Scene);
+    const TScene_Widget::TScene_Sprite* Sprite = Sprite_Of(N, Scene);
     if (Sprite == nullptr) return P;
     P.Width = Sprite->Colour.width();
     P.Height = Sprite->Colour.height();
@@ -139,7 +139,7 @@ TPixels TQt_Objects_Platform::Sprite_Pixels(int32_t N)
 void TQt_Objects_Platform::Set_Sprite_Pixels(int32_t N, const TPixels& P)
 {
     TScene_Widget* Scene;
-    TScene_Widget::TSprite* Sprite = Sprite_Of(N, Scene);
+    TScene_Widget::TScene_Sprite* Sprite = Sprite_Of(N, Scene);
     if (Sprite == nullptr || P.Width != Sprite->Colour.width() || P.Height != Sprite->Colour.height())
         return;
     QImage Image(P.Width, P.Height, QImage::Format_RGB32);

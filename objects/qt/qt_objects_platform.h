@@ -207,7 +207,7 @@ private:
     // scene is gone.
     std::map<int32_t, QPointer<TScene_Widget>> Sprite_Scenes;
     // Sprite N in its scene, and the scene; null when it has no image or no scene.
-    TScene_Widget::TSprite* Sprite_Of(int32_t N, TScene_Widget*& Scene);
+    TScene_Widget::TScene_Sprite* Sprite_Of(int32_t N, TScene_Widget*& Scene);
     // The sprite takes Image, in Scene, at (0, 0).
     bool Place_Sprite(int32_t N, int32_t Scene, const QImage& Image, bool Shown);
 };

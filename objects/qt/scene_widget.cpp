@@ -10,16 +10,16 @@ TScene_Widget::TScene_Widget(QWidget* Parent) : QWidget(Parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-TScene_Widget::TSprite& TScene_Widget::Add(int32_t Number)
+TScene_Widget::TScene_Sprite& TScene_Widget::Add(int32_t Number)
 {
-    if (TSprite* Found = Find(Number)) return *Found;
-    Order.push_back(std::make_unique<TSprite>());
-    TSprite* Sprite = Order.back().get();
+    if (TScene_Sprite* Found = Find(Number)) return *Found;
+    Order.push_back(std::make_unique<TScene_Sprite>());
+    TScene_Sprite* Sprite = Order.back().get();
     By_Number[Number] = Sprite;
     return *Sprite;
 }
 
-TScene_Widget::TSprite* TScene_Widget::Find(int32_t Number)
+TScene_Widget::TScene_Sprite* TScene_Widget::Find(int32_t Number)
 {
     auto It = By_Number.find(Number);
     return It == By_Number.end() ? nullptr : It->second;
@@ -27,16 +27,16 @@ TScene_Widget::TSprite* TScene_Widget::Find(int32_t Number)
 
 void TScene_Widget::Remove(int32_t Number)
 {
-    TSprite* Sprite = Find(Number);
+    TScene_Sprite* Sprite = Find(Number);
     if (Sprite == nullptr) return;
     const QRect Area = Area_Of(*Sprite);
     By_Number.erase(Number);
     Order.erase(std::find_if(Order.begin(), Order.end(),
-                             [Sprite](const std::unique_ptr<TSprite>& P) { return P.get() == Sprite; }));
+                             [Sprite](const std::unique_ptr<TScene_Sprite>& P) { return P.get() == Sprite; }));
     update(Area);
 }
 
-void TScene_Widget::Set_Image(TSprite& Sprite, const QImage& Colour)
+void TScene_Widget::Set_Image(TScene_Sprite& Sprite, const QImage& Colour)
 {
     Sprite.Colour = Colour.convertToFormat(QImage::Format_RGB32);
     QImage Drawn(Sprite.Colour.size(), QImage::Format_ARGB32);
@@ -49,12 +49,12 @@ void TScene_Widget::Set_Image(TSprite& Sprite, const QImage& Colour)
     Sprite.Drawn = Drawn;
 }
 
-QRect TScene_Widget::Area_Of(const TSprite& Sprite) const
+QRect TScene_Widget::Area_Of(const TScene_Sprite& Sprite) const
 {
     return Sprite.Shown ? QRect(Sprite.Position, Sprite.Drawn.size()) : QRect();
 }
 
-void TScene_Widget::Changed(const QRect& Before, const TSprite& Sprite)
+void TScene_Widget::Changed(const QRect& Before, const TScene_Sprite& Sprite)
 {
     update(Before.united(Area_Of(Sprite)));
 }
@@ -69,7 +69,7 @@ void TScene_Widget::Compose(QPainter& Painter, const QRect& Area) const
 {
     Painter.fillRect(Area, palette().color(QPalette::Window));
     if (!Background_Image.isNull()) Painter.drawImage(0, 0, Background_Image);
-    for (const std::unique_ptr<TSprite>& Sprite : Order)
+    for (const std::unique_ptr<TScene_Sprite>& Sprite : Order)
         if (Sprite->Shown && !Sprite->Drawn.isNull() &&
             Area.intersects(QRect(Sprite->Position, Sprite->Drawn.size())))
             Painter.drawImage(Sprite->Position, Sprite->Drawn);

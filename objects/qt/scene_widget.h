@@ -15,21 +15,21 @@ class TScene_Widget : public QWidget {
 public:
     explicit TScene_Widget(QWidget* Parent);
 
-    struct TSprite {
+    struct TScene_Sprite {
         QImage Colour;    // the image as loaded, 24 bits a pixel
         QImage Drawn;     // the same with its black pixels transparent
         QPoint Position;
         bool Shown = false;
     };
     // Sprite Number of this scene, added last in the order when it is not there yet.
-    TSprite& Add(int32_t Number);
-    TSprite* Find(int32_t Number);
+    TScene_Sprite& Add(int32_t Number);
+    TScene_Sprite* Find(int32_t Number);
     void Remove(int32_t Number);
     // Gives the sprite a new image; its transparent pixels follow.
-    void Set_Image(TSprite& Sprite, const QImage& Colour);
+    void Set_Image(TScene_Sprite& Sprite, const QImage& Colour);
     // Repaints where a sprite was (Before) and where it is now.
-    void Changed(const QRect& Before, const TSprite& Sprite);
-    QRect Area_Of(const TSprite& Sprite) const;
+    void Changed(const QRect& Before, const TScene_Sprite& Sprite);
+    QRect Area_Of(const TScene_Sprite& Sprite) const;
 
     const QImage& Background() const { return Background_Image; }
     void Set_Background(const QImage& Image);
@@ -43,6 +43,6 @@ private:
     void Compose(QPainter& Painter, const QRect& Area) const;
 
     QImage Background_Image;
-    std::vector<std::unique_ptr<TSprite>> Order;
-    std::unordered_map<int32_t, TSprite*> By_Number;
+    std::vector<std::unique_ptr<TScene_Sprite>> Order;
+    std::unordered_map<int32_t, TScene_Sprite*> By_Number;
 };

@@ -29,7 +29,8 @@ TEST(Examples, Windows_Look_As_Kept)
 {
     const QDir Examples(QStringLiteral(VELMORA_SOURCE_DIR "/examples"));
     const QString Started_In = QDir::currentPath();
-    for (const char* Name : {"calculator", "progress", "address", "todo", "scores", "notes"}) {
+    for (const char* Name : {"calculator", "progress", "address", "todo", "scores", "notes",
+                             "sketch", "barchart", "bounce"}) {
         SCOPED_TRACE(Name);
         QTemporaryDir Dir;
         ASSERT_TRUE(Dir.isValid());

@@ -79,12 +79,17 @@ void Thin_Line(QImage& Image, const TDrawing_Tools& Tools, int X0, int Y0, int X
     const bool Gaps_Filled = Tools.Brush_Style == TBrush_Style::Solid;
     const int64_t Steps = std::max(Dx, -Dy);
     const int64_t W = Image.width(), H = Image.height();
+    // Straight into the pixels: the surfaces hold 32 bits a pixel.
+    if (Image.depth() != 32) Image = Image.convertToFormat(QImage::Format_RGB32);
+    uchar* const Bits = Image.bits();
+    const qsizetype Stride = Image.bytesPerLine();
+    const QRgb Pen = Tools.Pen.rgb(), Gap = Tools.Brush.rgb();
     for (int64_t Step = 0; Step < Steps; ++Step) {
         if (X >= 0 && Y >= 0 && X < W && Y < H) {
             const bool Dash = Pattern.empty() || Part % 2 == 0;
-            if (Dash) Image.setPixel(static_cast<int>(X), static_cast<int>(Y), Tools.Pen.rgb());
-            else if (Gaps_Filled)
-                Image.setPixel(static_cast<int>(X), static_cast<int>(Y), Tools.Brush.rgb());
+            QRgb* Pixel = reinterpret_cast<QRgb*>(Bits + Y * Stride) + X;
+            if (Dash) *Pixel = Pen;
+            else if (Gaps_Filled) *Pixel = Gap;
         } else if ((X < -1 && Sx < 0 && Dx >= -Dy) || (X > W && Sx > 0 && Dx >= -Dy) ||
                    (Y < -1 && Sy < 0 && -Dy >= Dx) || (Y > H && Sy > 0 && -Dy >= Dx)) {
             break;  // moving away along its main direction: nothing more to draw

@@ -56,6 +56,12 @@ QRect TScene_Widget::Area_Of(const TScene_Sprite& Sprite) const
 
 void TScene_Widget::Changed(const QRect& Before, const TScene_Sprite& Sprite)
 {
+    if (Whole_Pending) return;
+    if (++Pending_Changes > 32) {
+        Whole_Pending = true;
+        update();
+        return;
+    }
     update(Before.united(Area_Of(Sprite)));
 }
 
@@ -85,6 +91,8 @@ QImage TScene_Widget::Picture() const
 
 void TScene_Widget::paintEvent(QPaintEvent* Event)
 {
+    Pending_Changes = 0;
+    Whole_Pending = false;
     QPainter Painter(this);
     Painter.setClipRect(Event->rect());
     Compose(Painter, Event->rect());

@@ -43,6 +43,10 @@ private:
     void Compose(QPainter& Painter, const QRect& Area) const;
 
     QImage Background_Image;
+    // Changes since the last paint: past a few, the whole scene is repainted, which costs
+    // less than keeping the region of many small areas.
+    int Pending_Changes = 0;
+    bool Whole_Pending = false;
     std::vector<std::unique_ptr<TScene_Sprite>> Order;
     std::unordered_map<int32_t, TScene_Sprite*> By_Number;
 };

@@ -469,7 +469,7 @@ const TKeyword Table[] = {
     {"DIGIT1", TKeyword_Form::Prefix, TPrelude::P1, Execute_Not_Built},
     {"DLL_ON", TKeyword_Form::Prefix, TPrelude::P1, Execute_Not_Built},
     {"FILTER", TKeyword_Form::Prefix, TPrelude::Split2, Execute_Filter},
-    {"FORM2D", TKeyword_Form::Prefix, TPrelude::P1, Execute_Not_Built},
+    {"FORM2D", TKeyword_Form::Prefix, TPrelude::P1, Execute_Create<Kind_Form2d>},
     {"FORM3D", TKeyword_Form::Prefix, TPrelude::P1, nullptr},
     {"HEIGHT", TKeyword_Form::Prefix, TPrelude::Split2, Execute_Property<Command_Height>},
     {"NORMAL", TKeyword_Form::Prefix, TPrelude::P1, Execute_Property<Command_Normal>},

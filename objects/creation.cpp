@@ -28,7 +28,7 @@ const TKind_Size Sizes[] = {
 
 // Kinds that have no window of their own: no geometry, no visibility at creation.
 constexpr TKind_Set Windowless = Kinds({Kind_Main_Menu, Kind_Main_Menu_Pop, Kind_Dlist,
-                                        Kind_Timer, Kind_Image, Kind_Sub_Menu}) |
+                                        Kind_Timer, Kind_Image, Kind_Sub_Menu, Kind_Form2d}) |
                                   Dialog_Kinds;
 // Kinds whose entry keeps Parent -1: they belong to no container.
 constexpr TKind_Set Without_Parent = Kinds({Kind_Dlist, Kind_Timer, Kind_Image});
@@ -117,7 +117,8 @@ void Create_Object(TForm1& F, int32_t Kind)
     const bool Visible = S.Create_Visible || In_Set(Kinds({Kind_Main_Menu, Kind_Main_Menu_Pop,
                                                            Kind_Timer, Kind_Dlist, Kind_Image}),
                                                     Kind);
-    F.Objects_Platform->Create(N, Kind, Owner, Visible);
+    // A FORM2D is an entry of the table only: nothing shows it, nothing draws on it.
+    if (Kind != Kind_Form2d) F.Objects_Platform->Create(N, Kind, Owner, Visible);
     S.Table[static_cast<size_t>(N)].Parent = In_Set(Without_Parent, Kind) ? -1 : S.Command_Target;
     if (!In_Set(Windowless, Kind)) {
         F.Objects_Platform->Set_Property(N, TProperty::Left, 0);

@@ -91,7 +91,6 @@ void Delete_Object(TForm1& F, int32_t N)
 {
     TObject_State& S = F.Objects;
     const int32_t Kind = S.Table[static_cast<size_t>(N)].Kind;
-    if (Kind == Kind_Form2d) return;  // its drawing surface has rules of its own
     // Children first, in increasing order, so that a whole tree goes with its container.
     // A deletion below never raises the capacity, so the bound holds.
     if (In_Set(Tree_Kinds | Menu_Kinds | Kinds({Kind_Sub_Menu}), Kind)) {

@@ -251,10 +251,8 @@ TEST(Property_Commands, Close_Refusal_Lasts_Until_The_Next_Run)
 TEST(Property_Commands, A_Form2d_Is_Refused)
 {
     TTest_Form T;
-    T.Run("PRINT 1\n");
-    TObject_Entry& E = T.F.Objects.Table[3];  // no statement makes one yet
-    E.Number = 3;
-    E.Kind = Kind_Form2d;
+    T.Run("FORM2D 3\n");
+    ASSERT_EQ(T.F.Objects.Table[3].Kind, Kind_Form2d);
     for (TProperty_Command C : {Command_Left, Command_Width, Command_Show, Command_Hint,
                                 Command_Full_Space, Command_Cursor_Arrow}) {
         T.F.P[1] = "3";

@@ -1,0 +1,14 @@
+' FORM2D makes an object of its own kind with no window: nothing draws on it, and DELETE
+' removes it as any other object.
+LABEL REFUSED
+FORM2D 3
+PRINT OBJECT_TYPE(3); " "; PARENT(3); " "; NUMBER_OBJECTS
+ON_ERROR_GOTO REFUSED
+2D_TARGET_IS 3
+END
+REFUSED:
+PRINT "2D_TARGET_IS: "; ERROR_NUMBER
+DELETE 3
+PRINT OBJECT_EXISTS(3); " "; NUMBER_OBJECTS
+FORM2D 3
+PRINT OBJECT_EXISTS(3)

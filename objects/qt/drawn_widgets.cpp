@@ -67,7 +67,10 @@ void TPicture_Widget::Draw_Text(int32_t X, int32_t Y, const QString& Text)
     QPainter Painter(&Picture);
     Painter.setFont(font());
     const QFontMetrics Metrics(font(), &Picture);
-    Painter.fillRect(QRect(X, Y, Metrics.horizontalAdvance(Text), Metrics.height()), Qt::white);
+    // Behind the text, the brush of the surface (white until a program sets another).
+    if (Tools.Brush_Style != TBrush_Style::Clear)
+        Painter.fillRect(QRect(X, Y, Metrics.horizontalAdvance(Text), Metrics.height()),
+                         Tools.Brush);
     Painter.setPen(palette().color(QPalette::WindowText));
     Painter.drawText(X, Y + Metrics.ascent(), Text);
     Painter.end();

@@ -39,8 +39,8 @@ public:
     // The surface becomes Image, at its size; or Image is drawn on it at (0, 0).
     void Set_Surface(const QImage& Image);
     void Draw_Image(const QImage& Image);
-    // Draws Text at (X, Y) on the surface in the widget's font and text colour, opaque on
-    // white.
+    // Draws Text at (X, Y) on the surface in the widget's font and text colour, on the
+    // brush's colour (nothing behind it while the brush is off).
     void Draw_Text(int32_t X, int32_t Y, const QString& Text);
 
 protected:

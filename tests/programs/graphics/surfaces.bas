@@ -45,4 +45,12 @@ PRINT "a wide pen draws solid: "; COLOR_PIXEL_GREEN(1, 10, 15); " "; COLOR_PIXEL
 PRINT "an empty text is "; TEXT_WIDTH("", 0); " wide"
 IF TEXT_WIDTH("WW", 0) = 2 * TEXT_WIDTH("W", 0) AND TEXT_WIDTH("W", 0) > 3 THEN PRINT "two W twice as wide as one"
 IF TEXT_HEIGHT("x", 0) = TEXT_HEIGHT("Xy", 1) THEN PRINT "texts as high on the window and the picture"
+' Text printed on the picture has the picture's brush behind it.
+2D_FILL_ON
+2D_FILL_COLOR 0, 0, 255
+PRINT_TARGET_IS 1
+PRINT_LOCATE 30, 0
+PRINT "x"
+PRINT_TARGET_IS 0
+PRINT "behind the printed text: "; COLOR_PIXEL_RED(1, 30, 0); " "; COLOR_PIXEL_BLUE(1, 30, 0)
 END

@@ -56,4 +56,27 @@ PRINT ", the circle's inside stays "; COLOR_PIXEL_BLUE(1, 10, 50)
 PRINT "huge lines: "; COLOR_PIXEL_GREEN(1, 50, 60); " "; COLOR_PIXEL_GREEN(1, 3, 40)
 2D_CLEAR
 PRINT "after 2D_CLEAR: "; COLOR_PIXEL_GREEN(1, 50, 60); " "; COLOR_PIXEL_BLUE(1, 22, 22)
+' An arc runs clockwise from its first angle to its second: from the right through the bottom
+' and the left to the top, the upper right quarter left out.
+2D_ARC 50, 40, 10, 0, 1.5708
+DEGREES
+2D_ARC 20, 40, 10, 0, 90
+' The drawn pixels of each quarter of the two arcs' boxes: upper left, upper right, lower
+' left, lower right.
+FOR X% = 0 TO 1
+  PRINT "arc at "; 20 + X% * 30; ":";
+  PRINT " "; DRAWN(10 + X% * 30, 30); " "; DRAWN(20 + X% * 30, 30);
+  PRINT " "; DRAWN(10 + X% * 30, 40); " "; DRAWN(20 + X% * 30, 40)
+NEXT X%
 END
+
+' The pixels of the 10 x 10 square at (X0, Y0) that are not white.
+FNC DRAWN(X0, Y0)
+  DIM_LOCAL N%, I%, J%
+  FOR I% = 0 TO 9
+    FOR J% = 0 TO 9
+      IF COLOR_PIXEL_GREEN(1, X0 + I%, Y0 + J%) = 0 THEN N% = N% + 1
+    NEXT J%
+  NEXT I%
+  RESULT N%
+END_FNC

@@ -12,9 +12,8 @@
 
 namespace {
 
-// Highest numbers the 3D and sprite tables can hold at run start; neither exists yet.
+// Highest number the 3D table can hold at run start; it does not exist yet.
 constexpr double Object3D_Capacity = 25;
-constexpr double Sprite_Capacity = 20;
 
 // The range check of object numbers, on the value before rounding (NaN is out of range).
 bool Object_In_Range(const TForm1& F, double X)
@@ -220,18 +219,7 @@ bool Object3D_Query(TForm1& F, const TArgs& A, std::string&)
     return true;
 }
 
-bool Sprite_Query(TForm1& F, const TArgs& A, std::string&)
-{
-    double X = Number_Arg(F, A[0]);
-    if (!(X >= 0 && X <= Sprite_Capacity))
-        Set_Expression_Error(F, "SPRITE number out of range", "Num\xE9ro de SPRITE hors limites");
-    else
-        Set_Expression_Error(F, "SPRITE does not exist (not created)",
-                             "Le SPRITE n'existe pas (pas cr\xE9\xE9)");
-    return false;
-}
-
-// O3D_OBJECT_EXISTS and SPRITE_EXISTS never fail: 0 for every number.
+// O3D_OBJECT_EXISTS never fails: 0 for every number.
 bool Never_Exists(TForm1& F, const TArgs& A, std::string& R)
 {
     Number_Arg(F, A[0]);
@@ -285,10 +273,7 @@ const std::vector<TFunction_Entry>& Query_Functions()
             {'F', "OBJECT_TYPE", "N", 'N', Object_Type},
             {'F', "OBJECT_INTERNAL", "N", 'N', Object_Internal},
             {'F', "O3D_OBJECT_EXISTS", "N", 'N', Never_Exists},
-            {'F', "SPRITE_EXISTS", "N", 'N', Never_Exists},
             {'F', "O3D_COLLISION", "NN", 'N', Object3D_Query},
-            {'F', "SPRITE_X_POSITION", "N", 'N', Sprite_Query},
-            {'F', "SPRITE_Y_POSITION", "N", 'N', Sprite_Query},
             {'F', "PARALLEL_INP", "N", 'N', Parallel_Inp},
             {'W', "EXCEL_READ$", "T", 'T', Excel_Read},
             {'W', "EXCEL_READ_FORMULA$", "T", 'T', Excel_Read},

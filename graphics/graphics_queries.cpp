@@ -1,7 +1,9 @@
-// The queries of surfaces: the colour components of a pixel and the size of a text.
+// The queries of surfaces and sprites: the colour components of a pixel, the size of a text,
+// and whether a sprite exists and where it is.
 #include "graphics/graphics.h"
 
 #include "expressions/function_support.h"
+#include "graphics/sprites.h"
 #include "state/form1.h"
 #include "values/values.h"
 
@@ -37,6 +39,35 @@ bool Text_Size(TForm1& F, const TArgs& A, std::string& R)
     return true;
 }
 
+// SPRITE_EXISTS never fails: 1 for an existing sprite, 0 for any other number.
+bool Sprite_Exists(TForm1& F, const TArgs& A, std::string& R)
+{
+    const double X = Number_Arg(F, A[0]);
+    const bool In_Table = X >= 0.5 && X < F.Sprites.Capacity + 0.5;
+    Put_Integer(R, In_Table && F.Sprites.Table[static_cast<size_t>(Round_To_Int32(X))].Kind == 1);
+    return true;
+}
+
+// SPRITE_X_POSITION and SPRITE_Y_POSITION: where the sprite's top-left corner is.
+template <bool Horizontal>
+bool Sprite_Position(TForm1& F, const TArgs& A, std::string& R)
+{
+    // The range is that of the table, 0 included (no sprite is ever number 0), before rounding.
+    const double X = Number_Arg(F, A[0]);
+    if (!(X >= 0 && X <= F.Sprites.Capacity)) {
+        Set_Expression_Error(F, "SPRITE number out of range", "Num\xE9ro de SPRITE hors limites");
+        return false;
+    }
+    const TSprite_Entry& E = F.Sprites.Table[static_cast<size_t>(Round_To_Int32(X))];
+    if (E.Kind != 1) {
+        Set_Expression_Error(F, "SPRITE does not exist (not created)",
+                             "Le SPRITE n'existe pas (pas cr\xE9\xE9)");
+        return false;
+    }
+    Put_Integer(R, Horizontal ? E.X : E.Y);
+    return true;
+}
+
 }  // namespace
 
 const std::vector<TFunction_Entry>& Graphics_Functions()
@@ -47,6 +78,9 @@ const std::vector<TFunction_Entry>& Graphics_Functions()
         {'F', "COLOR_PIXEL_BLUE", "NNN", 'N', Pixel_Component<16>},
         {'F', "TEXT_WIDTH", "TN", 'N', Text_Size<true>},
         {'F', "TEXT_HEIGHT", "TN", 'N', Text_Size<false>},
+        {'F', "SPRITE_EXISTS", "N", 'N', Sprite_Exists},
+        {'F', "SPRITE_X_POSITION", "N", 'N', Sprite_Position<true>},
+        {'F', "SPRITE_Y_POSITION", "N", 'N', Sprite_Position<false>},
     };
     return Rows;
 }

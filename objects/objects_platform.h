@@ -62,7 +62,6 @@ enum class TObject_Action : int32_t {
     Set_Focus,
     To_Foreground, To_Background,
     Show_Modal,     // blocks, letting messages through, until the window is closed again
-    Clear_Surface,  // PICTURE: paints its surface white; FORM, main window: wipes drawings
     Drop_Down,      // COMBO: its list drops down; MAIN_MENU_POP: shown at screen position (0, 0)
     // The clipboard. MEMO: copies or cuts the selected text, pastes the clipboard's text over
     // the selection; PICTURE, IMAGE: copies the picture, and a paste makes the clipboard's

@@ -50,19 +50,16 @@ void Execute_Print_Clear(TForm1& F)
     F.Print.Y = 0;
 }
 
-// CLS clears the 2D target, not the print target.
+// CLS clears the 2D target, not the print target, as 2D_CLEAR does: what was drawn goes,
+// the pen and the brush stay.
 void Execute_Cls(TForm1& F)
 {
     const int32_t Target = F.Objects.Target_2D;
-    if (Target == 0) {
-        F.Platform->Reset_Main_Canvas();
-    } else {
-        if (!In_Set(Clearable_Kinds, Object_Kind(F, Target))) {
-            Report_Error(F, 50);  // not for this kind of OBJECT
-            return;
-        }
-        F.Objects_Platform->Act(Target, TObject_Action::Clear_Surface);
+    if (Target != 0 && !In_Set(Clearable_Kinds, Object_Kind(F, Target))) {
+        Report_Error(F, 50);  // not for this kind of OBJECT
+        return;
     }
+    F.Canvas_Platform->Clear(Target);
     F.Print.X = 0;
     F.Print.Y = 0;
 }

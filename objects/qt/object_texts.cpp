@@ -203,13 +203,6 @@ void TQt_Objects_Platform::Act(int32_t Number, TObject_Action Action)
         if (auto* Combo = qobject_cast<QComboBox*>(Widget)) Combo->showPopup();
         if (auto* Menu = qobject_cast<QMenu*>(Widget)) Menu->popup(QPoint(0, 0));
         return;
-    case TObject_Action::Clear_Surface:
-        if (Window != nullptr) Window->Client().Reset();
-        if (auto* Picture = dynamic_cast<TPicture_Widget*>(Widget)) {
-            Picture->Paint_Surface(Qt::white);
-            Object->Painted = 0xFFFFFF;
-        }
-        return;
     case TObject_Action::Clipboard_Copy:
     case TObject_Action::Clipboard_Cut:
     case TObject_Action::Clipboard_Paste: return;  // above

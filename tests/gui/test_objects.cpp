@@ -288,7 +288,7 @@ TEST(Object_Widgets, Full_Space_Follows_The_Parent_Until_Placed)
     EXPECT_EQ(Widget_Of(2)->geometry(), QRect(QPoint(10, 0), Placed));
 }
 
-// Text drawn on a picture stays on its surface; COLOR paints it over, Clear_Surface whitens.
+// Text drawn on a picture stays on its surface; COLOR paints it over, clearing whitens it.
 TEST(Object_Widgets, Pictures_Keep_What_Is_Drawn)
 {
     TQt_Test_Form T;
@@ -308,7 +308,7 @@ TEST(Object_Widgets, Pictures_Keep_What_Is_Drawn)
     EXPECT_GT(Dark_Pixels(), 10);
     T.Objects.Set_Property(1, TProperty::Width, 50);  // cut, and what is left stays
     EXPECT_GT(Dark_Pixels(), 10);
-    T.Objects.Act(1, TObject_Action::Clear_Surface);
+    T.Objects.Clear(1);
     EXPECT_EQ(Dark_Pixels(), 0);
     T.Objects.Set_Property(1, TProperty::Color, 0x000000);
     EXPECT_EQ(Dark_Pixels(), 50 * 105);

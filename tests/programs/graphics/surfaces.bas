@@ -53,4 +53,11 @@ PRINT_LOCATE 30, 0
 PRINT "x"
 PRINT_TARGET_IS 0
 PRINT "behind the printed text: "; COLOR_PIXEL_RED(1, 30, 0); " "; COLOR_PIXEL_BLUE(1, 30, 0)
+' CLS wipes the main window as 2D_CLEAR does; its pen and brush stay.
+2D_TARGET_IS 0
+2D_FILL_COLOR 0, 255, 0
+CLS
+PRINT "after CLS: "; COLOR_PIXEL_RED(0, 15, 300);
+2D_RECTANGLE 100, 100, 110, 110
+PRINT ", the brush kept: "; COLOR_PIXEL_RED(0, 105, 105); " "; COLOR_PIXEL_GREEN(0, 105, 105)
 END

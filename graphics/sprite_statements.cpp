@@ -177,7 +177,8 @@ void Execute_Sprite_File_Load(TForm1& F)
     if (!Existing_Sprite(F, N)) return;  // 114
     // A picture the program carries is found before a file of that name.
     std::string Bytes;
-    if (!F.Platform->Bundled_File(Name, Bytes) && !Read_Whole_File(Name, Bytes)) {
+    bool Bundled;
+    if (!Content_Bytes(F, Name, Bytes, Bundled)) {
         Report_Error(F, 99);  // Impossible to load the FILE
         return;
     }

@@ -34,18 +34,6 @@ bool Object_And_Name(TForm1& F, TKind_Set Served, int32_t& N, std::string& Name)
     return Served_Object(F, X, Served, N);                     // 51, 50
 }
 
-// The bytes of file Name: the program's own copy when it carries one, else the file's. False
-// when neither can be read, or when the file is larger than the memory budget admits.
-bool Content_Bytes(TForm1& F, const std::string& Name, std::string& Bytes, bool& Bundled)
-{
-    Bundled = F.Platform->Bundled_File(Name, Bytes);
-    if (Bundled) return true;
-    struct stat Info;
-    if (stat(Host_File_Name(Name).c_str(), &Info) != 0) return false;
-    if (!Items_Fit(F, 0, static_cast<uint64_t>(Info.st_size))) return false;
-    return Read_Whole_File(Name, Bytes);
-}
-
 // The lines of a text file: each ends at CR LF, LF or CR, and a last line may have no end.
 std::vector<std::string> Split_Lines(const std::string& Bytes)
 {
@@ -121,6 +109,16 @@ void Load_Picture(TForm1& F, int32_t N, const std::string& Name)
 }
 
 }  // namespace
+
+bool Content_Bytes(TForm1& F, const std::string& Name, std::string& Bytes, bool& Bundled)
+{
+    Bundled = F.Platform->Bundled_File(Name, Bytes);
+    if (Bundled) return true;
+    struct stat Info;
+    if (stat(Host_File_Name(Name).c_str(), &Info) != 0) return false;
+    if (!Items_Fit(F, 0, static_cast<uint64_t>(Info.st_size))) return false;
+    return Read_Whole_File(Name, Bytes);
+}
 
 void Execute_File_Load(TForm1& F)
 {

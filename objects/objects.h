@@ -231,7 +231,10 @@ bool Run_File_Dialog(TForm1& F, int32_t N, std::string& Chosen);
 // (.BMP or .JPG, else 140), IMAGE and BUTTON_PICTURE take the image. 99 when it cannot be
 // read, is no image, or does not fit the memory budget.
 void Execute_File_Load(TForm1& F);
-void Execute_File_Add(TForm1& F);   // appends the lines (MEMO, MEMO_RICH, LIST, COMBO, DLIST); 99
+void Execute_File_Add(TForm1& F);
+// The bytes of file Name: the program's own copy when it carries one (Bundled), else the
+// file's. False when neither can be read, or the file is larger than the memory budget admits.
+bool Content_Bytes(TForm1& F, const std::string& Name, std::string& Bytes, bool& Bundled);   // appends the lines (MEMO, MEMO_RICH, LIST, COMBO, DLIST); 99
 // The items or lines, each ended by CR LF, or the picture (JPEG, PNG or bitmap after the
 // name's extension); 105 when the file cannot be written, which then keeps its old content.
 void Execute_File_Save(TForm1& F);

@@ -11,34 +11,12 @@
 
 namespace {
 
-// Kinds of object with a surface the 2D statements draw on (besides the main window).
-constexpr TKind_Set Drawn_Kinds = Kinds({Kind_Form, Kind_Picture, Kind_Button_Picture});
-
-// Coordinates are kept within this distance of the surface, so that sizes and differences
-// stay well inside 32 bits; figures that large cover every pixel they can anyway.
-constexpr double Coordinate_Limit = 16000000.0;
-
-// The surface drawn on: false after 50 when the target cannot be drawn on.
-bool Target(TForm1& F, int32_t& N)
-{
-    N = F.Objects.Target_2D;
-    if (N != 0 && !In_Set(Drawn_Kinds, Object_Kind(F, N))) return Report_Error(F, 50), false;
-    return true;
-}
-
 // Numeric parameters P[First] .. P[First + Count - 1], in order: false after 29.
 bool Numbers(TForm1& F, int First, int Count, double* X)
 {
     for (int I = 0; I < Count; ++I)
         if (!Value_Parameter(F, F.P[static_cast<size_t>(First + I)], X[I])) return false;
     return true;
-}
-
-// A coordinate: rounded (halves to even) within the limit.
-int32_t Coordinate(double X)
-{
-    if (std::isnan(X)) return 0;
-    return Round_To_Int32(std::clamp(X, -Coordinate_Limit, Coordinate_Limit));
 }
 
 // Three colour components from P[First], each checked once evaluated: false after 29 or 75.
@@ -63,7 +41,7 @@ void Box_Figure(TForm1& F)
 {
     double X[4];
     int32_t N;
-    if (!Numbers(F, 1, 4, X) || !Target(F, N)) return;
+    if (!Numbers(F, 1, 4, X) || !Drawing_Target(F, N)) return;
     (F.Canvas_Platform->*Draw)(N, Coordinate(X[0]), Coordinate(X[1]), Coordinate(X[2]),
                                Coordinate(X[3]));
 }
@@ -80,14 +58,14 @@ void Execute_2d_Target_Is(TForm1& F)
 void Execute_2d_Pen_Color(TForm1& F)
 {
     int32_t C, N;
-    if (!Colour(F, 1, C) || !Target(F, N)) return;
+    if (!Colour(F, 1, C) || !Drawing_Target(F, N)) return;
     F.Canvas_Platform->Set_Pen_Colour(N, C);
 }
 
 void Execute_2d_Fill_Color(TForm1& F)
 {
     int32_t C, N;
-    if (!Colour(F, 1, C) || !Target(F, N)) return;
+    if (!Colour(F, 1, C) || !Drawing_Target(F, N)) return;
     F.Canvas_Platform->Set_Brush_Colour(N, C);
 }
 
@@ -102,7 +80,7 @@ void Execute_2d_Pen_Width(TForm1& F)
         Report_Error(F, 74);  // Value must be between 1 and 20
         return;
     }
-    if (!Target(F, N)) return;
+    if (!Drawing_Target(F, N)) return;
     F.Canvas_Platform->Set_Pen_Width(N, Round_To_Int32(W));
 }
 
@@ -110,7 +88,7 @@ template <TPen_Style Style>
 void Execute_2d_Pen_Style(TForm1& F)
 {
     int32_t N;
-    if (Target(F, N)) F.Canvas_Platform->Set_Pen_Style(N, Style);
+    if (Drawing_Target(F, N)) F.Canvas_Platform->Set_Pen_Style(N, Style);
 }
 template void Execute_2d_Pen_Style<TPen_Style::Solid>(TForm1&);
 template void Execute_2d_Pen_Style<TPen_Style::Dash>(TForm1&);
@@ -122,7 +100,7 @@ template <TBrush_Style Style>
 void Execute_2d_Fill_Style(TForm1& F)
 {
     int32_t N;
-    if (Target(F, N)) F.Canvas_Platform->Set_Brush_Style(N, Style);
+    if (Drawing_Target(F, N)) F.Canvas_Platform->Set_Brush_Style(N, Style);
 }
 template void Execute_2d_Fill_Style<TBrush_Style::Solid>(TForm1&);
 template void Execute_2d_Fill_Style<TBrush_Style::Clear>(TForm1&);
@@ -137,7 +115,7 @@ void Execute_2d_Point(TForm1& F)
 {
     double X[2];
     int32_t N;
-    if (!Numbers(F, 1, 2, X) || !Target(F, N)) return;
+    if (!Numbers(F, 1, 2, X) || !Drawing_Target(F, N)) return;
     F.Canvas_Platform->Point(N, Coordinate(X[0]), Coordinate(X[1]));
 }
 
@@ -145,7 +123,7 @@ void Execute_2d_Line(TForm1& F)
 {
     double X[4];
     int32_t N;
-    if (!Numbers(F, 1, 4, X) || !Target(F, N)) return;
+    if (!Numbers(F, 1, 4, X) || !Drawing_Target(F, N)) return;
     F.Canvas_Platform->Move_To(N, Coordinate(X[0]), Coordinate(X[1]));
     F.Canvas_Platform->Line_To(N, Coordinate(X[2]), Coordinate(X[3]));
 }
@@ -154,7 +132,7 @@ void Execute_2d_Poly_From(TForm1& F)
 {
     double X[2];
     int32_t N;
-    if (!Numbers(F, 1, 2, X) || !Target(F, N)) return;
+    if (!Numbers(F, 1, 2, X) || !Drawing_Target(F, N)) return;
     F.Canvas_Platform->Move_To(N, Coordinate(X[0]), Coordinate(X[1]));
 }
 
@@ -162,7 +140,7 @@ void Execute_2d_Poly_To(TForm1& F)
 {
     double X[2];
     int32_t N;
-    if (!Numbers(F, 1, 2, X) || !Target(F, N)) return;
+    if (!Numbers(F, 1, 2, X) || !Drawing_Target(F, N)) return;
     F.Canvas_Platform->Line_To(N, Coordinate(X[0]), Coordinate(X[1]));
 }
 
@@ -175,7 +153,7 @@ void Execute_2d_Circle(TForm1& F)
 {
     double X[3];
     int32_t N;
-    if (!Numbers(F, 1, 3, X) || !Target(F, N)) return;
+    if (!Numbers(F, 1, 3, X) || !Drawing_Target(F, N)) return;
     const int64_t Cx = Coordinate(X[0]), Cy = Coordinate(X[1]), R = Coordinate(X[2]);
     F.Canvas_Platform->Ellipse(N, Coordinate(static_cast<double>(Cx - R)),
                                Coordinate(static_cast<double>(Cy - R)),
@@ -189,7 +167,7 @@ void Execute_2d_Arc(TForm1& F)
 {
     double X[5];
     int32_t N;
-    if (!Numbers(F, 1, 5, X) || !Target(F, N)) return;
+    if (!Numbers(F, 1, 5, X) || !Drawing_Target(F, N)) return;
     const double Radians = F.Degrees ? 57.29577951308232 : 1.0;
     const double A1 = X[3] / Radians, A2 = X[4] / Radians;
     const double Cx = X[0], Cy = X[1], R = X[2];
@@ -203,7 +181,7 @@ void Execute_2d_Flood(TForm1& F)
 {
     double X[2];
     int32_t C, N;
-    if (!Numbers(F, 1, 2, X) || !Colour(F, 3, C) || !Target(F, N)) return;
+    if (!Numbers(F, 1, 2, X) || !Colour(F, 3, C) || !Drawing_Target(F, N)) return;
     F.Canvas_Platform->Set_Brush_Colour(N, C);
     F.Canvas_Platform->Flood(N, Coordinate(X[0]), Coordinate(X[1]));
 }
@@ -211,7 +189,7 @@ void Execute_2d_Flood(TForm1& F)
 void Execute_2d_Clear(TForm1& F)
 {
     int32_t N;
-    if (!Target(F, N)) return;
+    if (!Drawing_Target(F, N)) return;
     F.Canvas_Platform->Clear(N);
     F.Print.X = 0;
     F.Print.Y = 0;

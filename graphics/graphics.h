@@ -4,12 +4,23 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "expressions/expressions.h"
 #include "graphics/canvas_platform.h"
+#include "objects/objects.h"
 
 struct TForm1;
+
+// Kinds of object with a surface the 2D statements and CLS draw on, besides the main window.
+constexpr TKind_Set Drawn_Kinds = Kinds({Kind_Form, Kind_Picture, Kind_Button_Picture});
+// The 2D target: false after 50 when it can no longer be drawn on.
+bool Drawing_Target(TForm1& F, int32_t& N);
+// A coordinate: rounded (halves to even), kept within 16 million pixels of the surface.
+int32_t Coordinate(double X);
+// The value of GAMMA, BRIGHTNESS, CONTRAST and their sprite forms: false after 29 or 141.
+bool Adjustment_Value(TForm1& F, const std::string& Text, int32_t& V);
 
 // 2D_TARGET_IS n: 46, 47, 51, then 50 for a kind that cannot be drawn on.
 void Execute_2d_Target_Is(TForm1& F);

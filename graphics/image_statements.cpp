@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr TKind_Set Drawn_Kinds = Kinds({Kind_Form, Kind_Picture, Kind_Button_Picture});
-
 // The IMAGE object of P1: 29 when the number does not evaluate, 47 out of the table's range;
 // existence (51) and the kind (50) are checked where the statement says.
 bool Image_Number(TForm1& F, double& X)
@@ -37,31 +35,20 @@ bool Coordinates(TForm1& F, int Count, int32_t* C)
     for (int I = 0; I < Count; ++I) {
         double X;
         if (!Value_Parameter(F, F.P[static_cast<size_t>(2 + I)], X)) return false;  // 29
-        C[I] = Saturated_Value(std::clamp(X, -16000000.0, 16000000.0));
+        C[I] = Coordinate(X);
     }
-    return true;
-}
-
-bool Target(TForm1& F, int32_t& N)
-{
-    N = F.Objects.Target_2D;
-    if (N != 0 && !In_Set(Drawn_Kinds, Object_Kind(F, N))) return Report_Error(F, 50), false;
     return true;
 }
 
 void Adjust_Picture(TForm1& F, TAdjustment Kind)
 {
-    double X, V;
-    if (!Object_Number(F, F.P[1], X)) return;   // 46, 47
-    if (!Value_Parameter(F, F.P[2], V)) return;  // 29
-    if (!(V >= -128 && V <= 127)) {
-        Report_Error(F, 141);  // Value must be between -128 and 127
-        return;
-    }
-    int32_t N;
+    double X;
+    int32_t V, N;
+    if (!Object_Number(F, F.P[1], X) || !Adjustment_Value(F, F.P[2], V))
+        return;  // 46, 47, 29, 141
     if (!Served_Object(F, X, Kinds({Kind_Picture}), N)) return;  // 51, 50
     TPixels Pixels = F.Canvas_Platform->Pixels(N);
-    Adjust_Pixels(Pixels, Kind, Round_To_Int32(V));
+    Adjust_Pixels(Pixels, Kind, V);
     F.Canvas_Platform->Set_Pixels(N, Pixels);
 }
 
@@ -72,7 +59,7 @@ void Execute_2d_Image_Copy(TForm1& F)
     double X;
     int32_t Image, C[4], N;
     if (!Image_Number(F, X) || !Existing_Image(F, X, Image) || !Coordinates(F, 4, C) ||
-        !Target(F, N))
+        !Drawing_Target(F, N))
         return;
     F.Canvas_Platform->Copy_To_Image(N, Image, C[0], C[1], C[2], C[3]);
     F.Platform->Process_Messages();
@@ -83,7 +70,7 @@ void Execute_2d_Image_Paste(TForm1& F)
     double X;
     int32_t Image, C[2], N;
     if (!Image_Number(F, X) || !Coordinates(F, 2, C) || !Existing_Image(F, X, Image) ||
-        !Target(F, N))
+        !Drawing_Target(F, N))
         return;
     F.Canvas_Platform->Paste_Image(N, Image, C[0], C[1]);
     F.Platform->Process_Messages();

@@ -79,23 +79,19 @@ void Move(TForm1& F, bool Horizontal, bool Vertical)
     if (Vertical && !Value_Parameter(F, F.P[Horizontal ? 3 : 2], Y)) return;
     if (!Existing_Sprite(F, N)) return;
     TSprite_Entry& E = F.Sprites.Table[static_cast<size_t>(N)];
-    if (Horizontal) E.X = Saturated_Value(std::clamp(X, -16000000.0, 16000000.0));
-    if (Vertical) E.Y = Saturated_Value(std::clamp(Y, -16000000.0, 16000000.0));
+    if (Horizontal) E.X = Coordinate(X);
+    if (Vertical) E.Y = Coordinate(Y);
     F.Sprite_Platform->Move_Sprite(N, E.X, E.Y);
 }
 
 void Adjust(TForm1& F, TAdjustment Kind)
 {
-    int32_t N;
-    double V;
-    if (!Sprite_Number(F, F.P[1], false, N) || !Value_Parameter(F, F.P[2], V)) return;
-    if (!(V >= -128 && V <= 127)) {
-        Report_Error(F, 141);  // Value must be between -128 and 127
-        return;
-    }
-    if (!Existing_Sprite(F, N)) return;
+    int32_t N, V;
+    if (!Sprite_Number(F, F.P[1], false, N) || !Adjustment_Value(F, F.P[2], V) ||
+        !Existing_Sprite(F, N))
+        return;  // 54, 77, 29, 141, 114
     TPixels Pixels = F.Sprite_Platform->Sprite_Pixels(N);
-    Adjust_Pixels(Pixels, Kind, Round_To_Int32(V));
+    Adjust_Pixels(Pixels, Kind, V);
     F.Sprite_Platform->Set_Sprite_Pixels(N, Pixels);
 }
 

@@ -9,28 +9,7 @@
 
 namespace {
 
-// Range, existence and kind of the grid in argument Arg, with the messages every object
-// query gives; true with its number.
-bool Grid_Argument(TForm1& F, const std::string& Arg, int32_t& N)
-{
-    double X = Number_Arg(F, Arg);
-    if (!(X >= 0 && X <= F.Objects.Capacity)) {
-        Set_Expression_Error(F, "OBJECT number out of range", "Num\xE9ro d'OBJET hors limites");
-        return false;
-    }
-    N = Round_To_Int32(X);
-    if (!Object_Exists(F, N)) {
-        Set_Expression_Error(F, "OBJECT does not exist (not created)",
-                             "L'OBJET n'existe pas (pas cr\xE9\xE9)");
-        return false;
-    }
-    if (Object_Kind(F, N) != Kind_Grid) {
-        Set_Expression_Error(F, "Not successful function for this kind of OBJECT",
-                             "Fonction non applicable pour ce type d'OBJET");
-        return false;
-    }
-    return true;
-}
+constexpr TKind_Set Grids = Kinds({Kind_Grid});
 
 // An index or a coordinate: negative fails; huge ones stay beyond every grid.
 bool Index_Argument(TForm1& F, const std::string& Arg, int64_t& V)
@@ -45,7 +24,7 @@ template <TGrid_Property Property>
 bool Grid_Property(TForm1& F, const TArgs& A, std::string& R)
 {
     int32_t N;
-    if (!Grid_Argument(F, A[0], N)) return false;
+    if (!Check_Served_Object(F, A[0], Grids, N)) return false;
     Put_Integer(R, F.Objects_Platform->Get_Grid(N, Property));
     return true;
 }
@@ -54,7 +33,7 @@ template <TGrid_Line Line>
 bool Current(TForm1& F, const TArgs& A, std::string& R)
 {
     int32_t N;
-    if (!Grid_Argument(F, A[0], N)) return false;
+    if (!Check_Served_Object(F, A[0], Grids, N)) return false;
     Put_Integer(R, Grid_Current(F, N, Line));
     return true;
 }
@@ -64,7 +43,7 @@ bool One_Size(TForm1& F, const TArgs& A, std::string& R)
 {
     int32_t N;
     int64_t Index = 0;
-    if (!Grid_Argument(F, A[0], N) || !Index_Argument(F, A[1], Index)) return false;
+    if (!Check_Served_Object(F, A[0], Grids, N) || !Index_Argument(F, A[1], Index)) return false;
     Put_Integer(R, Grid_Line_Size(F, N, Line, Index));
     return true;
 }
@@ -74,7 +53,7 @@ bool Line_At(TForm1& F, const TArgs& A, std::string& R)
 {
     int32_t N;
     int64_t Pixel = 0;
-    if (!Grid_Argument(F, A[0], N) || !Index_Argument(F, A[1], Pixel)) return false;
+    if (!Check_Served_Object(F, A[0], Grids, N) || !Index_Argument(F, A[1], Pixel)) return false;
     Put_Integer(R, Grid_Line_At(F, N, Line, static_cast<int32_t>(Pixel)));
     return true;
 }
@@ -83,7 +62,7 @@ bool Grid_Read(TForm1& F, const TArgs& A, std::string& R)
 {
     int32_t N;
     int64_t Row = 0, Column = 0;
-    if (!Grid_Argument(F, A[0], N) || !Index_Argument(F, A[1], Row) ||
+    if (!Check_Served_Object(F, A[0], Grids, N) || !Index_Argument(F, A[1], Row) ||
         !Index_Argument(F, A[2], Column))
         return false;
     R = Read_Grid_Cell(F, N, Row, Column);

@@ -2,6 +2,7 @@
 #include "textio/textio.h"
 
 #include "errors/errors.h"
+#include "graphics/graphics.h"
 #include "objects/objects.h"
 #include "objects/objects_platform.h"
 #include "state/form1.h"
@@ -10,7 +11,6 @@ namespace {
 
 constexpr TKind_Set Print_Target_Kinds =
     Kinds({Kind_Scene3d, Kind_Edit, Kind_Memo, Kind_Combo, Kind_Form, Kind_List, Kind_Picture});
-constexpr TKind_Set Clearable_Kinds = Kinds({Kind_Form, Kind_Picture, Kind_Button_Picture});
 
 }  // namespace
 
@@ -54,11 +54,8 @@ void Execute_Print_Clear(TForm1& F)
 // the pen and the brush stay.
 void Execute_Cls(TForm1& F)
 {
-    const int32_t Target = F.Objects.Target_2D;
-    if (Target != 0 && !In_Set(Clearable_Kinds, Object_Kind(F, Target))) {
-        Report_Error(F, 50);  // not for this kind of OBJECT
-        return;
-    }
+    int32_t Target;
+    if (!Drawing_Target(F, Target)) return;  // 50
     F.Canvas_Platform->Clear(Target);
     F.Print.X = 0;
     F.Print.Y = 0;

@@ -2,6 +2,7 @@
 #include "graphics/qt/canvas_drawing.h"
 
 #include <QBrush>
+#include <QBuffer>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
@@ -156,6 +157,51 @@ QColor From_Colour_Value(int32_t Value)
 int32_t To_Colour_Value(QRgb Rgb)
 {
     return qRed(Rgb) | qGreen(Rgb) << 8 | qBlue(Rgb) << 16;
+}
+
+TPixels Pixels_Of(const QImage& Image)
+{
+    const QImage Source = Image.convertToFormat(QImage::Format_RGB32);
+    TPixels P;
+    P.Width = Source.width();
+    P.Height = Source.height();
+    P.Colours.reserve(static_cast<size_t>(P.Width) * static_cast<size_t>(P.Height));
+    for (int Y = 0; Y < P.Height; ++Y) {
+        const QRgb* Row = reinterpret_cast<const QRgb*>(Source.constScanLine(Y));
+        for (int X = 0; X < P.Width; ++X) P.Colours.push_back(Row[X] & 0xFFFFFFu);
+    }
+    return P;
+}
+
+QImage Image_Of(const TPixels& P)
+{
+    QImage Image(P.Width, P.Height, QImage::Format_RGB32);
+    for (int Y = 0; Y < P.Height; ++Y) {
+        QRgb* Row = reinterpret_cast<QRgb*>(Image.scanLine(Y));
+        const uint32_t* From = P.Colours.data() + static_cast<size_t>(Y) * static_cast<size_t>(P.Width);
+        for (int X = 0; X < P.Width; ++X) Row[X] = 0xFF000000u | From[X];
+    }
+    return Image;
+}
+
+QImage Decode_Image(const std::string& Bytes)
+{
+    QImage Image;
+    if (!Image.loadFromData(reinterpret_cast<const uchar*>(Bytes.data()),
+                            static_cast<int>(std::min<size_t>(Bytes.size(), INT32_MAX))))
+        return QImage();
+    return Image;
+}
+
+bool Encode_Image(const QImage& Image, const char* Format, std::string& Bytes)
+{
+    if (Image.isNull()) return false;
+    QByteArray Encoded;
+    QBuffer Buffer(&Encoded);
+    Buffer.open(QIODevice::WriteOnly);
+    if (!Image.save(&Buffer, Format)) return false;
+    Bytes.assign(Encoded.constData(), static_cast<size_t>(Encoded.size()));
+    return true;
 }
 
 void Draw_Point(QImage& Image, const TDrawing_Tools& Tools, int X, int Y)

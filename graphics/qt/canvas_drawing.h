@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPoint>
 #include <cstdint>
+#include <string>
 
 #include "graphics/canvas_platform.h"
 
@@ -23,6 +24,16 @@ struct TDrawing_Tools {
 // A colour of the language (0xBBGGRR) and back.
 QColor From_Colour_Value(int32_t Value);
 int32_t To_Colour_Value(QRgb Rgb);
+
+// The pixels of an image as the core adjusts them, and an image of such pixels (32 bits a
+// pixel, opaque).
+TPixels Pixels_Of(const QImage& Image);
+QImage Image_Of(const TPixels& Pixels);
+// An image from the bytes of an image file (BMP, PNG, JPEG ..., the format read from the
+// bytes); a null image when they hold none. And an image as a file's bytes in Format ("BMP",
+// "JPG", "PNG"); false when it cannot be encoded.
+QImage Decode_Image(const std::string& Bytes);
+bool Encode_Image(const QImage& Image, const char* Format, std::string& Bytes);
 
 void Draw_Point(QImage& Image, const TDrawing_Tools& Tools, int X, int Y);
 // A line from the pen position to (X, Y), which becomes the pen position. A pen of one pixel

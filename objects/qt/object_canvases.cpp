@@ -62,98 +62,94 @@ void TQt_Objects_Platform::Surface_Changed(const TSurface& S)
     }
 }
 
-void TQt_Objects_Platform::Set_Pen_Colour(int32_t N, int32_t Colour)
+template <class TDraw>
+void TQt_Objects_Platform::Draw_On(int32_t N, TDraw Draw)
 {
     TSurface S;
-    if (Surface_Of(N, S)) S.Tools->Pen = From_Colour_Value(Colour);
+    if (!Surface_Of(N, S)) return;
+    Draw(*S.Image, *S.Tools);
+    Surface_Changed(S);
+}
+
+TDrawing_Tools* TQt_Objects_Platform::Tools_Of(int32_t N)
+{
+    TSurface S;
+    return Surface_Of(N, S) ? S.Tools : nullptr;
+}
+
+void TQt_Objects_Platform::Set_Pen_Colour(int32_t N, int32_t Colour)
+{
+    if (TDrawing_Tools* Tools = Tools_Of(N)) Tools->Pen = From_Colour_Value(Colour);
 }
 
 void TQt_Objects_Platform::Set_Pen_Width(int32_t N, int32_t Width)
 {
-    TSurface S;
-    if (Surface_Of(N, S)) S.Tools->Pen_Width = Width;
+    if (TDrawing_Tools* Tools = Tools_Of(N)) Tools->Pen_Width = Width;
 }
 
 void TQt_Objects_Platform::Set_Pen_Style(int32_t N, TPen_Style Style)
 {
-    TSurface S;
-    if (Surface_Of(N, S)) S.Tools->Pen_Style = Style;
+    if (TDrawing_Tools* Tools = Tools_Of(N)) Tools->Pen_Style = Style;
 }
 
 void TQt_Objects_Platform::Set_Brush_Colour(int32_t N, int32_t Colour)
 {
-    TSurface S;
-    if (Surface_Of(N, S)) S.Tools->Brush = From_Colour_Value(Colour);
+    if (TDrawing_Tools* Tools = Tools_Of(N)) Tools->Brush = From_Colour_Value(Colour);
 }
 
 void TQt_Objects_Platform::Set_Brush_Style(int32_t N, TBrush_Style Style)
 {
-    TSurface S;
-    if (Surface_Of(N, S)) S.Tools->Brush_Style = Style;
+    if (TDrawing_Tools* Tools = Tools_Of(N)) Tools->Brush_Style = Style;
 }
 
 void TQt_Objects_Platform::Reset_Tools()
 {
-    TSurface S;
-    if (!Surface_Of(0, S)) return;
-    TDrawing_Tools Fresh;
-    Fresh.Brush = Main.Client().Background();
-    *S.Tools = Fresh;
-}
-
-void TQt_Objects_Platform::Point(int32_t N, int32_t X, int32_t Y)
-{
-    TSurface S;
-    if (!Surface_Of(N, S)) return;
-    Draw_Point(*S.Image, *S.Tools, X, Y);
-    Surface_Changed(S);
+    TDrawing_Tools* Tools = Tools_Of(0);
+    if (Tools == nullptr) return;
+    *Tools = TDrawing_Tools();
+    Tools->Brush = Main.Client().Background();
 }
 
 void TQt_Objects_Platform::Move_To(int32_t N, int32_t X, int32_t Y)
 {
-    TSurface S;
-    if (Surface_Of(N, S)) S.Tools->Position = QPoint(X, Y);
+    if (TDrawing_Tools* Tools = Tools_Of(N)) Tools->Position = QPoint(X, Y);
+}
+
+void TQt_Objects_Platform::Point(int32_t N, int32_t X, int32_t Y)
+{
+    Draw_On(N, [&](QImage& Image, TDrawing_Tools& Tools) { Draw_Point(Image, Tools, X, Y); });
 }
 
 void TQt_Objects_Platform::Line_To(int32_t N, int32_t X, int32_t Y)
 {
-    TSurface S;
-    if (!Surface_Of(N, S)) return;
-    Draw_Line_To(*S.Image, *S.Tools, X, Y);
-    Surface_Changed(S);
+    Draw_On(N, [&](QImage& Image, TDrawing_Tools& Tools) { Draw_Line_To(Image, Tools, X, Y); });
 }
 
 void TQt_Objects_Platform::Rectangle(int32_t N, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
 {
-    TSurface S;
-    if (!Surface_Of(N, S)) return;
-    Draw_Rectangle(*S.Image, *S.Tools, X1, Y1, X2, Y2);
-    Surface_Changed(S);
+    Draw_On(N, [&](QImage& Image, TDrawing_Tools& Tools) {
+        Draw_Rectangle(Image, Tools, X1, Y1, X2, Y2);
+    });
 }
 
 void TQt_Objects_Platform::Ellipse(int32_t N, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
 {
-    TSurface S;
-    if (!Surface_Of(N, S)) return;
-    Draw_Ellipse(*S.Image, *S.Tools, X1, Y1, X2, Y2);
-    Surface_Changed(S);
+    Draw_On(N, [&](QImage& Image, TDrawing_Tools& Tools) {
+        Draw_Ellipse(Image, Tools, X1, Y1, X2, Y2);
+    });
 }
 
 void TQt_Objects_Platform::Arc(int32_t N, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2,
                                int32_t X3, int32_t Y3, int32_t X4, int32_t Y4)
 {
-    TSurface S;
-    if (!Surface_Of(N, S)) return;
-    Draw_Arc(*S.Image, *S.Tools, X1, Y1, X2, Y2, X3, Y3, X4, Y4);
-    Surface_Changed(S);
+    Draw_On(N, [&](QImage& Image, TDrawing_Tools& Tools) {
+        Draw_Arc(Image, Tools, X1, Y1, X2, Y2, X3, Y3, X4, Y4);
+    });
 }
 
 void TQt_Objects_Platform::Flood(int32_t N, int32_t X, int32_t Y)
 {
-    TSurface S;
-    if (!Surface_Of(N, S)) return;
-    Flood_Fill(*S.Image, *S.Tools, X, Y);
-    Surface_Changed(S);
+    Draw_On(N, [&](QImage& Image, TDrawing_Tools& Tools) { Flood_Fill(Image, Tools, X, Y); });
 }
 
 void TQt_Objects_Platform::Clear(int32_t N)
@@ -178,18 +174,8 @@ int32_t TQt_Objects_Platform::Pixel(int32_t N, int32_t X, int32_t Y)
 
 TPixels TQt_Objects_Platform::Pixels(int32_t N)
 {
-    TPixels P;
     TSurface S;
-    if (!Surface_Of(N, S)) return P;
-    const QImage Image = S.Image->convertToFormat(QImage::Format_RGB32);
-    P.Width = Image.width();
-    P.Height = Image.height();
-    P.Colours.reserve(static_cast<size_t>(P.Width) * static_cast<size_t>(P.Height));
-    for (int Y = 0; Y < P.Height; ++Y) {
-        const QRgb* Row = reinterpret_cast<const QRgb*>(Image.constScanLine(Y));
-        for (int X = 0; X < P.Width; ++X) P.Colours.push_back(Row[X] & 0xFFFFFFu);
-    }
-    return P;
+    return Surface_Of(N, S) ? Pixels_Of(*S.Image) : TPixels();
 }
 
 void TQt_Objects_Platform::Set_Pixels(int32_t N, const TPixels& P)
@@ -197,14 +183,7 @@ void TQt_Objects_Platform::Set_Pixels(int32_t N, const TPixels& P)
     TSurface S;
     if (!Surface_Of(N, S) || S.Image->width() != P.Width || S.Image->height() != P.Height)
         return;
-    const QImage::Format Format = S.Image->format();
-    QImage Image(P.Width, P.Height, QImage::Format_RGB32);
-    for (int Y = 0; Y < P.Height; ++Y) {
-        QRgb* Row = reinterpret_cast<QRgb*>(Image.scanLine(Y));
-        for (int X = 0; X < P.Width; ++X)
-            Row[X] = 0xFF000000u | P.Colours[static_cast<size_t>(Y) * P.Width + X];
-    }
-    *S.Image = Image.convertToFormat(Format);
+    *S.Image = Image_Of(P).convertToFormat(S.Image->format());
     Surface_Changed(S);
 }
 
@@ -232,13 +211,12 @@ void TQt_Objects_Platform::Copy_To_Image(int32_t N, int32_t Image, int32_t X1, i
 
 void TQt_Objects_Platform::Paste_Image(int32_t N, int32_t Image, int32_t X, int32_t Y)
 {
-    TSurface S;
     const TQt_Object* Source = Find(Image);
-    if (!Surface_Of(N, S) || Source == nullptr || Source->Image.isNull()) return;
-    QPainter Painter(S.Image);
-    Painter.drawImage(X, Y, Source->Image);
-    Painter.end();
-    Surface_Changed(S);
+    if (Source == nullptr || Source->Image.isNull()) return;
+    Draw_On(N, [&](QImage& Surface, TDrawing_Tools&) {
+        QPainter Painter(&Surface);
+        Painter.drawImage(X, Y, Source->Image);
+    });
 }
 
 int32_t TQt_Objects_Platform::Text_Width(int32_t N, const std::string& Text)

@@ -3,7 +3,6 @@
 #include "objects/qt/qt_objects_platform.h"
 
 #include <QAbstractButton>
-#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPainter>
@@ -31,11 +30,8 @@ bool TQt_Objects_Platform::Load_Picture(int32_t Number, const std::string& Bytes
 {
     TQt_Object* Object = Find(Number);
     if (Object == nullptr) return false;
-    QImage Image;
-    if (!Image.loadFromData(reinterpret_cast<const uchar*>(Bytes.data()),
-                            static_cast<int>(std::min<size_t>(Bytes.size(), INT32_MAX))) ||
-        Image.isNull())
-        return false;
+    const QImage Image = Decode_Image(Bytes);
+    if (Image.isNull()) return false;
     Set_Picture(*Object, Image, Onto_Surface);
     return true;
 }
@@ -65,13 +61,7 @@ bool TQt_Objects_Platform::Picture_Bytes(int32_t Number, const std::string& Form
     const TQt_Object* Object = Find(Number);
     if (Object == nullptr) return false;
     const QImage Image = Picture_Of(Object->Widget, Object->Image, Object->Kind);
-    if (Image.isNull() || Image.width() == 0 || Image.height() == 0) return false;
-    QByteArray Encoded;
-    QBuffer Buffer(&Encoded);
-    Buffer.open(QIODevice::WriteOnly);
-    if (!Image.save(&Buffer, Format.c_str())) return false;
-    Bytes.assign(Encoded.constData(), static_cast<size_t>(Encoded.size()));
-    return true;
+    return Encode_Image(Image, Format.c_str(), Bytes);
 }
 
 void TQt_Objects_Platform::Clipboard_Act(TQt_Object& Object, TObject_Action Action)

@@ -1,7 +1,6 @@
 // Sprites in the scenes of SCENE2D objects.
 #include "objects/qt/qt_objects_platform.h"
 
-#include <QBuffer>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -54,11 +53,7 @@ bool TQt_Objects_Platform::Place_Sprite(int32_t N, int32_t Scene_Number, const Q
 bool TQt_Objects_Platform::Sprite_From_Bytes(int32_t N, int32_t Scene, const std::string& Bytes,
                                              bool Shown)
 {
-    QImage Image;
-    if (!Image.loadFromData(reinterpret_cast<const uchar*>(Bytes.data()),
-                            static_cast<int>(std::min<size_t>(Bytes.size(), INT32_MAX))))
-        return false;
-    return Place_Sprite(N, Scene, Image, Shown);
+    return Place_Sprite(N, Scene, Decode_Image(Bytes), Shown);
 }
 
 bool TQt_Objects_Platform::Sprite_From_Image(int32_t N, int32_t Scene, int32_t Image, bool Shown)
@@ -122,18 +117,9 @@ void TQt_Objects_Platform::Scale_Sprite(int32_t N, double Fx, double Fy)
 
 TPixels TQt_Objects_Platform::Sprite_Pixels(int32_t N)
 {
-    TPixels P;
     TScene_Widget* Scene;
     const TScene_Widget::TScene_Sprite* Sprite = Sprite_Of(N, Scene);
-    if (Sprite == nullptr) return P;
-    P.Width = Sprite->Colour.width();
-    P.Height = Sprite->Colour.height();
-    P.Colours.reserve(static_cast<size_t>(P.Width) * static_cast<size_t>(P.Height));
-    for (int Y = 0; Y < P.Height; ++Y) {
-        const QRgb* Row = reinterpret_cast<const QRgb*>(Sprite->Colour.constScanLine(Y));
-        for (int X = 0; X < P.Width; ++X) P.Colours.push_back(Row[X] & 0xFFFFFFu);
-    }
-    return P;
+    return Sprite == nullptr ? TPixels() : Pixels_Of(Sprite->Colour);
 }
 
 void TQt_Objects_Platform::Set_Sprite_Pixels(int32_t N, const TPixels& P)
@@ -142,14 +128,8 @@ void TQt_Objects_Platform::Set_Sprite_Pixels(int32_t N, const TPixels& P)
     TScene_Widget::TScene_Sprite* Sprite = Sprite_Of(N, Scene);
     if (Sprite == nullptr || P.Width != Sprite->Colour.width() || P.Height != Sprite->Colour.height())
         return;
-    QImage Image(P.Width, P.Height, QImage::Format_RGB32);
-    for (int Y = 0; Y < P.Height; ++Y) {
-        QRgb* Row = reinterpret_cast<QRgb*>(Image.scanLine(Y));
-        for (int X = 0; X < P.Width; ++X)
-            Row[X] = 0xFF000000u | P.Colours[static_cast<size_t>(Y) * static_cast<size_t>(P.Width) + static_cast<size_t>(X)];
-    }
     const QRect Before = Scene->Area_Of(*Sprite);
-    Scene->Set_Image(*Sprite, Image);
+    Scene->Set_Image(*Sprite, Image_Of(P));
     Scene->Changed(Before, *Sprite);
 }
 
@@ -157,11 +137,5 @@ bool TQt_Objects_Platform::Scene_Picture(int32_t Scene_Number, std::string& Byte
 {
     const TQt_Object* Object = Find(Scene_Number);
     auto* Scene = Object == nullptr ? nullptr : dynamic_cast<TScene_Widget*>(Object->Widget.data());
-    if (Scene == nullptr) return false;
-    QByteArray Encoded;
-    QBuffer Buffer(&Encoded);
-    Buffer.open(QIODevice::WriteOnly);
-    if (!Scene->Picture().save(&Buffer, "BMP")) return false;
-    Bytes.assign(Encoded.constData(), static_cast<size_t>(Encoded.size()));
-    return true;
+    return Scene != nullptr && Encode_Image(Scene->Picture(), "BMP", Bytes);
 }

@@ -187,6 +187,11 @@ private:
     };
     bool Surface_Of(int32_t N, TSurface& S);
     void Surface_Changed(const TSurface& S);
+    // Draw(image, tools) on the surface of N, and the change shown; nothing when N has none.
+    template <class TDraw>
+    void Draw_On(int32_t N, TDraw Draw);
+    // The tools of the surface of N; null when it has none.
+    TDrawing_Tools* Tools_Of(int32_t N);
     // The selection of an edited object (objects/qt/object_selection.cpp), in the positions
     // of the core's texts, and the scroll bars of memos and grids.
     void Set_Selection(TQt_Object& Object, TProperty Property, int32_t Value);

@@ -36,6 +36,9 @@ enum class TCode : uint8_t {
     Compare_Numbers, Compare_Texts, And, Or, Not,
 };
 
+// The most arguments a direct form takes.
+constexpr size_t Max_Direct_Arguments = 3;
+
 enum class TCompare : uint8_t { Equal, Less, Greater, Less_Equal, Greater_Equal, Different };
 
 struct TInstruction {
@@ -268,9 +271,11 @@ bool TBuilder::Function(int Pass, size_t P)
         for (size_t K = 0; K < Count; ++K) I.Args[K] = Args[K];
     }
     uint16_t Target = Emit(I, Info.Result);
-    // Results of the general call keep their text; the ones done in place are written by
-    // the number format or as plain integers, which their value reproduces.
-    if (I.Code == TCode::Call && Info.Result == 'N') E.Info[Target].Carries_Text = true;
+    // Results of the general call keep their text; the ones done in place or by a direct
+    // form are written by the number format or as plain integers, which their value
+    // reproduces.
+    if (I.Code == TCode::Call && Info.Result == 'N' && Entry->Direct == nullptr) E.Info[Target].Carries_Text = true;
+    if (I.Code == TCode::Call && Entry->Direct != nullptr && Count > Max_Direct_Arguments) return false;
     Replace(P, Info.Pattern.size(), TSymbol{Target, 0}, Info.Result);
     return true;
 }
@@ -647,8 +652,34 @@ bool Element(TForm1& F, TCompiled_Expression& E, const TInstruction& I)
     }
 }
 
+// A function with a direct form takes its arguments as values: a number as the reader
+// would take it from the text the number carries (which reads back as the value itself),
+// with its strict integer; a text in place.
+bool Call_Direct(TForm1& F, TCompiled_Expression& E, const TInstruction& I)
+{
+    TDirect_Value Args[Max_Direct_Arguments];
+    for (size_t K = 0; K < I.Detail; ++K) {
+        uint16_t A = E.Call_Args[I.First_Call_Arg + K];
+        if (E.Info[A].Letter == 'T') {
+            Args[K].Text = &E.Registers[A].Text;
+        } else {
+            Args[K].Number = E.Registers[A].Value();
+            Args[K].Strict_Ok = Strict_Of(E, A, Args[K].Strict);
+        }
+    }
+    TRegister& R = E.Registers[I.Target];
+    long double Number = 0;
+    try {
+        if (!I.Function->Direct(F, Args, Number, R.Text)) return false;
+    } catch (...) {
+        return false;  // the engine meets the same exception and reports it
+    }
+    return E.Info[I.Target].Letter != 'N' || Put(R, Number);
+}
+
 bool Call(TForm1& F, TCompiled_Expression& E, const TInstruction& I)
 {
+    if (I.Function->Direct != nullptr) return Call_Direct(F, E, I);
     std::vector<std::string>& Texts = E.Call_Texts;
     Texts.resize(I.Detail);
     for (size_t K = 0; K < I.Detail; ++K) {

@@ -20,15 +20,32 @@ struct EConversion_Error {
 using TFunction_Handler = bool (*)(TForm1& F, const std::vector<std::string>& Args,
                                    std::string& Result);
 
+// An argument of a function's direct form: a number as the number reader takes it from the
+// argument's text (and the strict integer that text reads as, when it does), or a text.
+struct TDirect_Value {
+    long double Number = 0;
+    bool Strict_Ok = false;
+    int32_t Strict = 0;
+    const std::string* Text = nullptr;
+};
+// The direct form of a function without effects: the same result on values rather than
+// texts, a number in Number (which the caller rounds as the number format would) or a text
+// in Text. It returns false wherever the function would fail or throw, and the caller then
+// runs the handler, which reports what the function reports.
+using TDirect_Handler = bool (*)(const TForm1& F, const TDirect_Value* Args, long double& Number,
+                                 std::string& Text);
+
 // One row of the function table: the family of its name (F numeric, W string), the name,
-// the argument letters it serves (e.g. "N", "NN", "TN"), the letter of its result and its
-// handler. The function library fills the table.
+// the argument letters it serves (e.g. "N", "NN", "TN"), the letter of its result, its
+// handler and, for some functions without effects, its direct form. The function library
+// fills the table.
 struct TFunction_Entry {
     char Family;
     const char* Name;
     const char* Pattern;
     char Result;
     TFunction_Handler Handler;
+    TDirect_Handler Direct = nullptr;
 };
 
 // --- Number format ---------------------------------------------------------------------

@@ -20,6 +20,16 @@ double Number_Arg(const TForm1& F, const std::string& Arg);
 // Writes Value in the number format; integers come out as plain decimals.
 void Put_Number(const TForm1& F, std::string& Result, double Value);
 void Put_Integer(std::string& Result, int64_t Value);
+// A number argument of a direct form, rounded to double precision as Number_Arg rounds it.
+inline double Direct_Number(const TDirect_Value& V)
+{
+    return static_cast<double>(V.Number);
+}
+
+// The handler of a function whose arguments are all texts, through its direct form: a
+// number result is written in the number format (integers as plain decimals), and a refusal
+// is an "Error in function".
+template <TDirect_Handler Direct, char Result> bool Through_Direct(TForm1& F, const TArgs& A, std::string& R);
 
 // Each sets the message in both languages, raises Expression_Error and returns false, so a
 // handler can end with "return Fail_...(F);".
@@ -41,3 +51,13 @@ bool Check_Served_Object(TForm1& F, const std::string& Arg, TKind_Set Served, in
 // The item and text queries (item_queries.cpp): COUNT, ITEM_INDEX, ITEM_INDEX$, ITEM_READ$,
 // SELECT_READ$, the CARET_ positions, FIND and REPLACE.
 const std::vector<TFunction_Entry>& Item_Query_Functions();
+
+template <TDirect_Handler Direct, char Result> bool Through_Direct(TForm1& F, const TArgs& A, std::string& R)
+{
+    TDirect_Value V[3];
+    for (size_t K = 0; K < A.size() && K < 3; ++K) V[K].Text = &A[K];
+    long double N = 0;
+    if (!Direct(F, V, N, R)) return Fail_In_Function(F);
+    if (Result == 'N') R = Format_Number(F, N);
+    return true;
+}

@@ -93,6 +93,12 @@ template <double (*Op)(const TForm1&, double)> bool Unary(TForm1& F, const TArgs
     Put_Number(F, R, Op(F, Number_Arg(F, A[0])));
     return true;
 }
+template <double (*Op)(const TForm1&, double)>
+bool Unary_Direct(const TForm1& F, const TDirect_Value* A, long double& N, std::string&)
+{
+    N = Op(F, Direct_Number(A[0]));
+    return true;
+}
 
 // --- One argument, with a domain ---
 template <bool Is_Cosine> bool Arc(TForm1& F, const TArgs& A, std::string& R)
@@ -103,6 +109,13 @@ template <bool Is_Cosine> bool Arc(TForm1& F, const TArgs& A, std::string& R)
         return false;
     }
     Put_Number(F, R, Angle_Out(F, Is_Cosine ? std::acos(X) : std::asin(X)));
+    return true;
+}
+template <bool Is_Cosine> bool Arc_Direct(const TForm1& F, const TDirect_Value* A, long double& N, std::string&)
+{
+    double X = Direct_Number(A[0]);
+    if (!(X >= -1.0 && X <= 1.0)) return false;
+    N = Angle_Out(F, Is_Cosine ? std::acos(X) : std::asin(X));
     return true;
 }
 
@@ -125,12 +138,26 @@ template <int Base> bool Logarithm(TForm1& F, const TArgs& A, std::string& R)
     Put_Number(F, R, Base == 10 ? std::log10(X) : Base == 2 ? std::log2(X) : std::log(X));
     return true;
 }
+template <int Base> bool Logarithm_Direct(const TForm1&, const TDirect_Value* A, long double& N, std::string&)
+{
+    double X = Direct_Number(A[0]);
+    if (!(X > 0)) return false;
+    N = Base == 10 ? std::log10(X) : Base == 2 ? std::log2(X) : std::log(X);
+    return true;
+}
 
 bool Sqr(TForm1& F, const TArgs& A, std::string& R)
 {
     double X = Number_Arg(F, A[0]);
     if (X < 0) return Fail_Not_Positive(F); // the message is shared; 0 itself is accepted
     Put_Number(F, R, std::sqrt(X));
+    return true;
+}
+bool Sqr_Direct(const TForm1&, const TDirect_Value* A, long double& N, std::string&)
+{
+    double X = Direct_Number(A[0]);
+    if (X < 0) return false;
+    N = std::sqrt(X);
     return true;
 }
 
@@ -145,6 +172,12 @@ template <bool Want_Odd> bool Parity(TForm1& F, const TArgs& A, std::string& R)
         return Fail_In_Function(F);
     }
     Put_Integer(R, ((N % 2 != 0) == Want_Odd) ? 1 : 0);
+    return true;
+}
+template <bool Want_Odd> bool Parity_Direct(const TForm1&, const TDirect_Value* A, long double& N, std::string&)
+{
+    if (!A[0].Strict_Ok) return false;
+    N = ((A[0].Strict % 2 != 0) == Want_Odd) ? 1 : 0;
     return true;
 }
 
@@ -208,6 +241,12 @@ template <double (*Op)(double, double)> bool Binary(TForm1& F, const TArgs& A, s
     Put_Number(F, R, Op(Number_Arg(F, A[0]), Number_Arg(F, A[1])));
     return true;
 }
+template <double (*Op)(double, double)>
+bool Binary_Direct(const TForm1&, const TDirect_Value* A, long double& N, std::string&)
+{
+    N = Op(Direct_Number(A[0]), Direct_Number(A[1]));
+    return true;
+}
 
 // CURVE_VALUE and CURVE_ANGLE: one step of a quarter from b toward a, scaled by c.
 bool Curve(TForm1& F, const TArgs& A, std::string& R)
@@ -216,46 +255,52 @@ bool Curve(TForm1& F, const TArgs& A, std::string& R)
     Put_Number(F, R, From + (To - From) * Scale / 4);
     return true;
 }
+bool Curve_Direct(const TForm1&, const TDirect_Value* A, long double& N, std::string&)
+{
+    double To = Direct_Number(A[0]), From = Direct_Number(A[1]), Scale = Direct_Number(A[2]);
+    N = From + (To - From) * Scale / 4;
+    return true;
+}
 
 } // namespace
 
 const std::vector<TFunction_Entry>& Math_Functions()
 {
     static const std::vector<TFunction_Entry> Rows = {
-        {'F', "ABS", "N", 'N', Unary<Abs>},
-        {'F', "ACOS", "N", 'N', Arc<true>},
-        {'F', "ASIN", "N", 'N', Arc<false>},
-        {'F', "ATN", "N", 'N', Unary<Atn>},
-        {'F', "COS", "N", 'N', Unary<Cos>},
-        {'F', "SIN", "N", 'N', Unary<Sin>},
-        {'F', "TAN", "N", 'N', Unary<Tan>},
-        {'F', "HCOS", "N", 'N', Unary<Hcos>},
-        {'F', "HSIN", "N", 'N', Unary<Hsin>},
-        {'F', "HTAN", "N", 'N', Unary<Htan>},
-        {'F', "EXP", "N", 'N', Unary<Exp>},
-        {'F', "LOG", "N", 'N', Logarithm<0>},
-        {'F', "LOG10", "N", 'N', Logarithm<10>},
-        {'F', "LOG2", "N", 'N', Logarithm<2>},
-        {'F', "SQR", "N", 'N', Sqr},
-        {'F', "INT", "N", 'N', Unary<Int>},
-        {'F', "FRAC", "N", 'N', Unary<Frac>},
-        {'F', "SGN", "N", 'N', Unary<Sgn>},
-        {'F', "EVEN", "N", 'N', Parity<false>},
-        {'F', "ODD", "N", 'N', Parity<true>},
-        {'F', "DEGREE_TO_RADIAN", "N", 'N', Unary<To_Radian>},
-        {'F', "RADIAN_TO_DEGREE", "N", 'N', Unary<To_Degree>},
-        {'F', "WRAP_VALUE", "N", 'N', Unary<Wrap_Value>},
+        {'F', "ABS", "N", 'N', Unary<Abs>, Unary_Direct<Abs>},
+        {'F', "ACOS", "N", 'N', Arc<true>, Arc_Direct<true>},
+        {'F', "ASIN", "N", 'N', Arc<false>, Arc_Direct<false>},
+        {'F', "ATN", "N", 'N', Unary<Atn>, Unary_Direct<Atn>},
+        {'F', "COS", "N", 'N', Unary<Cos>, Unary_Direct<Cos>},
+        {'F', "SIN", "N", 'N', Unary<Sin>, Unary_Direct<Sin>},
+        {'F', "TAN", "N", 'N', Unary<Tan>, Unary_Direct<Tan>},
+        {'F', "HCOS", "N", 'N', Unary<Hcos>, Unary_Direct<Hcos>},
+        {'F', "HSIN", "N", 'N', Unary<Hsin>, Unary_Direct<Hsin>},
+        {'F', "HTAN", "N", 'N', Unary<Htan>, Unary_Direct<Htan>},
+        {'F', "EXP", "N", 'N', Unary<Exp>, Unary_Direct<Exp>},
+        {'F', "LOG", "N", 'N', Logarithm<0>, Logarithm_Direct<0>},
+        {'F', "LOG10", "N", 'N', Logarithm<10>, Logarithm_Direct<10>},
+        {'F', "LOG2", "N", 'N', Logarithm<2>, Logarithm_Direct<2>},
+        {'F', "SQR", "N", 'N', Sqr, Sqr_Direct},
+        {'F', "INT", "N", 'N', Unary<Int>, Unary_Direct<Int>},
+        {'F', "FRAC", "N", 'N', Unary<Frac>, Unary_Direct<Frac>},
+        {'F', "SGN", "N", 'N', Unary<Sgn>, Unary_Direct<Sgn>},
+        {'F', "EVEN", "N", 'N', Parity<false>, Parity_Direct<false>},
+        {'F', "ODD", "N", 'N', Parity<true>, Parity_Direct<true>},
+        {'F', "DEGREE_TO_RADIAN", "N", 'N', Unary<To_Radian>, Unary_Direct<To_Radian>},
+        {'F', "RADIAN_TO_DEGREE", "N", 'N', Unary<To_Degree>, Unary_Direct<To_Degree>},
+        {'F', "WRAP_VALUE", "N", 'N', Unary<Wrap_Value>, Unary_Direct<Wrap_Value>},
         {'F', "RND", "N", 'N', Rnd},
         {'F', "ADR", "N", 'N', Adr},
-        {'F', "MAX", "NN", 'N', Binary<Max>},
-        {'F', "MIN", "NN", 'N', Binary<Min>},
-        {'F', "MOD", "NN", 'N', Binary<Mod>},
-        {'F', "POWER", "NN", 'N', Binary<Power>},
-        {'F', "BIN_AND", "NN", 'N', Binary<Bin_And>},
-        {'F', "BIN_OR", "NN", 'N', Binary<Bin_Or>},
-        {'F', "BIN_XOR", "NN", 'N', Binary<Bin_Xor>},
-        {'F', "CURVE_VALUE", "NNN", 'N', Curve},
-        {'F', "CURVE_ANGLE", "NNN", 'N', Curve},
+        {'F', "MAX", "NN", 'N', Binary<Max>, Binary_Direct<Max>},
+        {'F', "MIN", "NN", 'N', Binary<Min>, Binary_Direct<Min>},
+        {'F', "MOD", "NN", 'N', Binary<Mod>, Binary_Direct<Mod>},
+        {'F', "POWER", "NN", 'N', Binary<Power>, Binary_Direct<Power>},
+        {'F', "BIN_AND", "NN", 'N', Binary<Bin_And>, Binary_Direct<Bin_And>},
+        {'F', "BIN_OR", "NN", 'N', Binary<Bin_Or>, Binary_Direct<Bin_Or>},
+        {'F', "BIN_XOR", "NN", 'N', Binary<Bin_Xor>, Binary_Direct<Bin_Xor>},
+        {'F', "CURVE_VALUE", "NNN", 'N', Curve, Curve_Direct},
+        {'F', "CURVE_ANGLE", "NNN", 'N', Curve, Curve_Direct},
     };
     return Rows;
 }

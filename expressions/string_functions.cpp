@@ -123,24 +123,24 @@ unsigned char Lower_Letter(unsigned char C)
 
 namespace {
 
-template <unsigned char (*Map)(unsigned char)>
-bool Letter_Case(TForm1&, const TArgs& A, std::string& R)
-{
-    R = A[0];
-    for (char& C : R)
-        C = static_cast<char>(Map(static_cast<unsigned char>(C)));
-    return true;
-}
-
 // Blanks and control characters: every byte up to the space. Bytes from 128 on are text.
 bool Is_Trimmed(char C)
 {
     return static_cast<unsigned char>(C) <= ' ';
 }
-
-template <bool Leading, bool Trailing> bool Trim_Text(TForm1&, const TArgs& A, std::string& R)
+template <unsigned char (*Map)(unsigned char)>
+bool Letter_Case_Direct(const TForm1&, const TDirect_Value* A, long double&, std::string& R)
 {
-    const std::string& S = A[0];
+    R = *A[0].Text;
+    for (char& C : R)
+        C = static_cast<char>(Map(static_cast<unsigned char>(C)));
+    return true;
+}
+
+template <bool Leading, bool Trailing>
+bool Trim_Text_Direct(const TForm1&, const TDirect_Value* A, long double&, std::string& R)
+{
+    const std::string& S = *A[0].Text;
     size_t Begin = 0, End = S.size();
     if (Leading)
         while (Begin < End && Is_Trimmed(S[Begin]))
@@ -148,13 +148,13 @@ template <bool Leading, bool Trailing> bool Trim_Text(TForm1&, const TArgs& A, s
     if (Trailing)
         while (End > Begin && Is_Trimmed(S[End - 1]))
             --End;
-    R = S.substr(Begin, End - Begin);
+    R.assign(S, Begin, End - Begin);
     return true;
 }
 
-bool Reverse(TForm1&, const TArgs& A, std::string& R)
+bool Reverse_Direct(const TForm1&, const TDirect_Value* A, long double&, std::string& R)
 {
-    R.assign(A[0].rbegin(), A[0].rend());
+    R.assign(A[0].Text->rbegin(), A[0].Text->rend());
     return true;
 }
 
@@ -225,6 +225,12 @@ bool Str(TForm1& F, const TArgs& A, std::string& R)
     return true;
 }
 
+bool Str_Direct(const TForm1& F, const TDirect_Value* A, long double&, std::string& R)
+{
+    R = Format_Number(F, A[0].Number);
+    return true;
+}
+
 bool Chr(TForm1& F, const TArgs& A, std::string& R)
 {
     int32_t N = Read_Strict_Integer(A[0]);
@@ -234,16 +240,35 @@ bool Chr(TForm1& F, const TArgs& A, std::string& R)
     return true;
 }
 
-// The 32-bit pattern in upper-case hexadecimal: HEX$(-1) is FFFFFFFF.
-bool Hex_Text(TForm1&, const TArgs& A, std::string& R)
+bool Chr_Direct(const TForm1&, const TDirect_Value* A, long double&, std::string& R)
 {
-    uint32_t Bits = static_cast<uint32_t>(Read_Strict_Integer(A[0]));
+    if (!A[0].Strict_Ok || A[0].Strict < 0 || A[0].Strict > 255) return false;
+    R.assign(1, static_cast<char>(static_cast<unsigned char>(A[0].Strict)));
+    return true;
+}
+
+// The 32-bit pattern in upper-case hexadecimal: HEX$(-1) is FFFFFFFF.
+void Write_Hex(int32_t N, std::string& R)
+{
+    uint32_t Bits = static_cast<uint32_t>(N);
     static const char Digits[] = "0123456789ABCDEF";
     R.clear();
     do {
         R.insert(R.begin(), Digits[Bits & 15u]);
         Bits >>= 4;
     } while (Bits != 0);
+}
+
+bool Hex_Text(TForm1&, const TArgs& A, std::string& R)
+{
+    Write_Hex(Read_Strict_Integer(A[0]), R);
+    return true;
+}
+
+bool Hex_Text_Direct(const TForm1&, const TDirect_Value* A, long double&, std::string& R)
+{
+    if (!A[0].Strict_Ok) return false;
+    Write_Hex(A[0].Strict, R);
     return true;
 }
 
@@ -259,19 +284,19 @@ const std::vector<TFunction_Entry>& String_Functions()
             {'W', "MID$", "TNN", 'T', Mid},
             {'W', "INSERT$", "TTN", 'T', Insert},
             {'W', "STRING$", "NT", 'T', String_Of},
-            {'W', "UPPER$", "T", 'T', Letter_Case<Upper_Letter>},
-            {'W', "LOWER$", "T", 'T', Letter_Case<Lower_Letter>},
-            {'W', "TRIM$", "T", 'T', Trim_Text<true, true>},
-            {'W', "LTRIM$", "T", 'T', Trim_Text<true, false>},
-            {'W', "RTRIM$", "T", 'T', Trim_Text<false, true>},
-            {'W', "REVERSE$", "T", 'T', Reverse},
+            {'W', "UPPER$", "T", 'T', Through_Direct<Letter_Case_Direct<Upper_Letter>, 'T'>, Letter_Case_Direct<Upper_Letter>},
+            {'W', "LOWER$", "T", 'T', Through_Direct<Letter_Case_Direct<Lower_Letter>, 'T'>, Letter_Case_Direct<Lower_Letter>},
+            {'W', "TRIM$", "T", 'T', Through_Direct<Trim_Text_Direct<true, true>, 'T'>, Trim_Text_Direct<true, true>},
+            {'W', "LTRIM$", "T", 'T', Through_Direct<Trim_Text_Direct<true, false>, 'T'>, Trim_Text_Direct<true, false>},
+            {'W', "RTRIM$", "T", 'T', Through_Direct<Trim_Text_Direct<false, true>, 'T'>, Trim_Text_Direct<false, true>},
+            {'W', "REVERSE$", "T", 'T', Through_Direct<Reverse_Direct, 'T'>, Reverse_Direct},
             {'W', "FILE_EXTRACT_DISK$", "T", 'T', Extract_Disk},
             {'W', "FILE_EXTRACT_PATH$", "T", 'T', Extract_Path},
             {'W', "FILE_EXTRACT_NAME$", "T", 'T', Extract_Name},
             {'W', "FILE_EXTRACT_EXTENSION$", "T", 'T', Extract_Extension},
-            {'W', "STR$", "N", 'T', Str},
-            {'W', "CHR$", "N", 'T', Chr},
-            {'W', "HEX$", "N", 'T', Hex_Text},
+            {'W', "STR$", "N", 'T', Str, Str_Direct},
+            {'W', "CHR$", "N", 'T', Chr, Chr_Direct},
+            {'W', "HEX$", "N", 'T', Hex_Text, Hex_Text_Direct},
         };
         for (const std::vector<TFunction_Entry>* Part : {&Dialog_Functions(), &System_Functions()})
             All.insert(All.end(), Part->begin(), Part->end());

@@ -73,7 +73,27 @@ private:
     std::string Function(int Depth)
     {
         std::string X = Expression(Depth + 1), Y = Expression(Depth + 1);
-        switch (Pick(12)) {
+        switch (Pick(31)) {
+        // Functions with a direct form, at and around the edges of their domains.
+        case 12: return "SIN(" + X + ")";
+        case 13: return "COS(" + X + ")+ATN(" + Y + ")";
+        case 14: return "EXP(" + X + ")";
+        case 15: return "LOG(" + X + ")";
+        case 16: return "ACOS(" + X + ")";
+        case 17: return "LOG10(" + X + ")+POWER(" + X + "," + Y + ")";
+        case 18: return "EVEN(" + X + ")";
+        case 19: return "HEX$(" + X + ")";
+        case 20: return "ASC(" + X + ")";
+        case 21: return "INSTR(" + X + "," + Y + ")";
+        case 22: return "INSTR_POS(" + X + "," + Y + "," + Expression(Depth + 1) + ")";
+        case 23: return "INSTR_LAST(" + X + "," + Y + ")+INSTR_RIGHT(" + Y + "," + X + ")";
+        case 24: return "UPPER$(" + X + ")+LOWER$(" + Y + ")";
+        case 25: return "TRIM$(" + X + ")+REVERSE$(" + Y + ")";
+        case 26: return "NUMERIC(" + X + ")";
+        case 27: return "WRAP_VALUE(" + X + ")+FRAC(" + Y + ")";
+        case 28: return "BIN_XOR(" + X + "," + Y + ")";
+        case 29: return "CURVE_VALUE(" + X + "," + Y + ",3)";
+        case 30: return "STR$(SQR(" + X + "))";
         case 0: return "INT(" + X + ")";
         case 1: return "ABS(" + X + ")";
         case 2: return "MAX(" + X + "," + Y + ")";

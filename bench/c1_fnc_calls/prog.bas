@@ -44,7 +44,7 @@ FNC PAD$(V, W)
 END_FNC
 
 MAIN:
-N = 300000
+N = 450000
 S = 0
 FOR I = 1 TO N
   X = MOD(I * 7, 101)

@@ -42,12 +42,12 @@ N = 7
 S = 0
 FOR R = 1 TO N
   DEPTH% = 0
-  S = S + FIB(18 + R)
-  FOR I = 1 TO 6000
+  S = S + FIB(19 + R)
+  FOR I = 1 TO 12000
     S = S + GCD(I * 7919, 1000 + R * 37 + I)
   NEXT I
   HMOVES = 0
-  HANOI(10 + R)
+  HANOI(11 + R)
   S = S + HMOVES
 NEXT R
 PRINT S

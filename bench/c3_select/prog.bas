@@ -29,7 +29,7 @@ FOR I = 1 TO 20
 NEXT I
 T$ = T$ + "#"
 L = LEN(T$)
-ROUNDS = 500
+ROUNDS = 900
 FOR R = 1 TO ROUNDS
   P = 0
   STATE = 0

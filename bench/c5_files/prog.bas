@@ -3,7 +3,7 @@ REM decimals, a name) to a scratch file, reads it back and parses each line with
 REM MID$ and VAL, ROUNDS times; prints a checksum of the totals.
 DIM ROUNDS, N, R, I, Q, C, P, P2, P3, CENTS, GRAND, CHK, F$, L$, NAME$
 F$ = "/tmp/velmora_bench_c5.txt"
-ROUNDS = 50
+ROUNDS = 80
 N = 2000
 GRAND = 0
 CHK = 0

@@ -4,7 +4,7 @@ REM (RESTORE), then ROUNDS times the two tables from their labels (RESTORE_LABEL
 REM other order; prints a checksum of the weighted sums.
 DIM ROUNDS, R, I, J, NR, NM, SALES(10, 8), WEIGHT(10), REGION$(10), T, S, CHK
 LABEL SALES_TABLE, REGIONS, SUMS
-ROUNDS = 18000
+ROUNDS = 25000
 S = 0
 CHK = 0
 FOR R = 1 TO ROUNDS

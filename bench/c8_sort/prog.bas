@@ -2,9 +2,9 @@ REM c8 sort and search: fills an array with N pseudo-random numbers (a multiplic
 REM congruential generator computed in whole numbers below 2^31), sorts it with a shell sort
 REM (gaps 1, 4, 13, 40...), checks the order, then looks up M other numbers by binary search;
 REM prints a checksum of the sorted array and of the searches.
-DIM N, M, I, J, K, V, X, GAP, LO, HI, MIDP, FOUND, POSSUM, BAD, S, A(40000)
-N = 30000
-M = 30000
+DIM N, M, I, J, K, V, X, GAP, LO, HI, MIDP, FOUND, POSSUM, BAD, S, A(60000)
+N = 60000
+M = 60000
 X = 20231
 FOR I = 1 TO N
   X = MOD(X * 16807, 2147483647)

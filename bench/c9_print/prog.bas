@@ -5,7 +5,7 @@ W$(0) = "north"
 W$(1) = "south"
 W$(2) = "east"
 W$(3) = "west"
-N = 300000
+N = 450000
 S = 0
 PRINT "report of ";N;" lines"
 FOR I = 1 TO N

@@ -19,17 +19,17 @@ void Reset_Labels(TForm1& F)
     F.Label_Capacity = 40;
     F.Label_Table.assign(static_cast<size_t>(F.Label_Capacity) + 1, Tableau_Labels());
     F.Label_Count = 1;
+    F.Label_Index.clear();
+    F.Label_Lines.clear();
+    F.Label_Lines_For = ~size_t(0);
 }
 
 bool Is_Label(TForm1& F, const std::string& Name, int32_t& Line)
 {
-    for (int32_t I = 1; I < F.Label_Count; ++I) {
-        if (F.Label_Table[static_cast<size_t>(I)].Name == Name) {
-            Line = F.Label_Table[static_cast<size_t>(I)].Line;
-            return true;
-        }
-    }
-    return false;
+    auto Found = F.Label_Index.find(Name);
+    if (Found == F.Label_Index.end()) return false;
+    Line = F.Label_Table[static_cast<size_t>(Found->second)].Line;
+    return true;
 }
 
 bool Syntaxe_Label(const std::string& Name)
@@ -40,17 +40,24 @@ bool Syntaxe_Label(const std::string& Name)
     return true;
 }
 
+// The label lines are found in one pass over the program, the first time a LABEL statement
+// looks for one, and again whenever the program has changed size since.
 int32_t Cherche_Label_Dans_Source(TForm1& F, const std::string& Name)
 {
-    const std::string Wanted = Name + ":";
-    int32_t Found = -1;
-    for (size_t I = 0; I < F.Program_Lines.size(); ++I) {
-        const std::string& Line = F.Program_Lines[I];
-        if (Line.size() != Wanted.size() || Upper_Case(Line) != Wanted) continue;
-        if (Found >= 0) return -2;
-        Found = static_cast<int32_t>(I);
+    if (F.Label_Lines_For != F.Program_Lines.size()) {
+        F.Label_Lines.clear();
+        for (size_t I = 0; I < F.Program_Lines.size(); ++I) {
+            const std::string& Line = F.Program_Lines[I];
+            if (Line.empty() || Line.back() != ':') continue;
+            std::string Key = Upper_Case(Line);
+            Key.pop_back();
+            auto Inserted = F.Label_Lines.emplace(std::move(Key), static_cast<int32_t>(I));
+            if (!Inserted.second) Inserted.first->second = -2;
+        }
+        F.Label_Lines_For = F.Program_Lines.size();
     }
-    return Found;
+    auto Found = F.Label_Lines.find(Name);
+    return Found == F.Label_Lines.end() ? -1 : Found->second;
 }
 
 void Insere_Label(TForm1& F, const std::string& Name, int32_t Line)
@@ -60,6 +67,7 @@ void Insere_Label(TForm1& F, const std::string& Name, int32_t Line)
         F.Label_Table.resize(static_cast<size_t>(F.Label_Capacity) + 2);
     }
     F.Label_Table[static_cast<size_t>(F.Label_Count)] = Tableau_Labels{Name, Line};
+    F.Label_Index.emplace(Name, F.Label_Count);
     ++F.Label_Count;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "events/events.h"
@@ -102,6 +103,11 @@ struct TForm1 {
     std::vector<Tableau_Labels> Label_Table;  // entries 1 .. Label_Count - 1 in use
     int32_t Label_Count = 1;                  // index of the next free entry
     int32_t Label_Capacity = 40;              // grows by the table rule
+    std::unordered_map<std::string, int32_t> Label_Index;  // declared name -> its entry
+    // The label lines of the program by name (upper case, without the colon): the line, or
+    // -2 when several lines carry the name. Built for Label_Lines_For program lines.
+    std::unordered_map<std::string, int32_t> Label_Lines;
+    size_t Label_Lines_For = ~size_t(0);
 
     // --- Values ---
     TVariable_Table Variables;

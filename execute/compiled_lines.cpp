@@ -6,6 +6,7 @@
 // variable kind changed, a value leads to an error), it hands the line to
 // Analyse_Ligne_Du_Source, which then runs it exactly as it always does. Every expression
 // part of a compiled line is free of effects, so nothing has happened by then.
+#include <algorithm>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -29,12 +30,16 @@ enum class TForm : uint8_t {
     Next,
     Block_If,
     One_Line_If,
-    Jump,            // ELSE, END_WHILE, GOTO: always to the same line
-    While,
+    Jump,            // ELSE, END_WHILE, GOTO, CASE, the EXIT of a loop: always to one line
+    While,           // WHILE, UNTIL: on to the next line, or to Line when false
     Gosub,
     Return,
     Sub_Call,        // NAME(arguments) of a SUB
-    End_Sub,
+    Fnc_Call,        // NAME(arguments, result variable) of an FNC
+    Result,          // RESULT expression
+    End_Sub,         // END_SUB, EXIT_SUB
+    End_Fnc,         // END_FNC, EXIT_FNC
+    Select,          // SELECT expression: to the CASE of its value, or END_SELECT
     Trigger_Click,   // TRIGGER_CLICK n: the handler entered as the ordinary path enters it
 };
 
@@ -70,11 +75,12 @@ struct TCompiled_Line {
     size_t Loop = 0;         // NEXT: its entry in the FOR table
     std::string Body_Text;   // one-line IF: the statement after THEN
     std::shared_ptr<TCompiled_Line> Body;
-    size_t Sub = 0;                      // SUB call: its entry, argument texts and forms
+    size_t Sub = 0;                      // SUB or FNC call: its entry, argument texts and forms
     std::vector<std::string> Arguments;
     std::vector<std::shared_ptr<TCompiled_Expression>> Argument_Forms;
     std::vector<int32_t> Parameters;     // their entries, found at Parameters_Epoch
     uint64_t Parameters_Epoch = ~uint64_t(0);
+    std::vector<std::pair<int32_t, int32_t>> Cases;  // SELECT: case value and line, by value
     int Body_Tries = 0;
     int Fallbacks = 0;       // consecutive hand-overs to the ordinary path
 };
@@ -82,6 +88,13 @@ struct TCompiled_Line {
 namespace {
 
 enum class TCompile_Result { Compiled, Not_Yet, Never };
+
+// The routine a SUB or FNC call line enters.
+const TRoutine_Entry& Routine_Of(const TForm1& F, const TCompiled_Line& L)
+{
+    return (L.Form == TForm::Fnc_Call ? F.Blocks.Fncs : F.Blocks.Subs)[L.Sub];
+}
+
 
 // Names are short: comparing them in place beats a library call.
 bool Same_Text(const std::string& A, const std::string& B)
@@ -145,10 +158,11 @@ TCompile_Result Compile_Line(TForm1& F, size_t Line, const TLine_Memo& M, TCompi
     const TKeyword* K = M.Prepared.Keyword;
     if (K == nullptr) {
         if (M.Upper.find('=') != std::string::npos) return Compile_Assignment(F, M.Upper, Written, L);
-        if (M.Upper.empty() || M.Upper.back() != ')' || !Sub_Call_Parts(F, Written, L.Sub, L.Arguments))
-            return TCompile_Result::Never;
-        L.Form = TForm::Sub_Call;
-        const TRoutine_Entry& R = F.Blocks.Subs[L.Sub];
+        if (M.Upper.empty() || M.Upper.back() != ')') return TCompile_Result::Never;
+        if (Sub_Call_Parts(F, Written, L.Sub, L.Arguments)) L.Form = TForm::Sub_Call;
+        else if (Fnc_Call_Parts(F, Written, L.Sub, L.Arguments, L.Body_Text)) L.Form = TForm::Fnc_Call;
+        else return TCompile_Result::Never;
+        const TRoutine_Entry& R = Routine_Of(F, L);
         for (size_t A = 0; A < L.Arguments.size(); ++A)
             L.Argument_Forms.push_back(Compile_Expression(F, L.Arguments[A], R.Parameter_Types[A] == Kind_String ? 'S' : 'N'));
         return TCompile_Result::Compiled;
@@ -234,9 +248,49 @@ TCompile_Result Compile_Line(TForm1& F, size_t Line, const TLine_Memo& M, TCompi
         L.Value = Compile_Expression(F, M.P[1], 'N');
         return L.Value ? TCompile_Result::Compiled : TCompile_Result::Not_Yet;
     }
-    if (K->Handler == Execute_End_Sub) {
-        L.Form = TForm::End_Sub;
+    if (K->Handler == Execute_End_Sub || K->Handler == Execute_End_Fnc) {
+        L.Form = K->Handler == Execute_End_Sub ? TForm::End_Sub : TForm::End_Fnc;
         return TCompile_Result::Compiled;
+    }
+    if (K->Handler == Execute_Result) {
+        // The FNC running now: the line hands over whenever another one reaches it.
+        if (F.Active_Fnc_Index == 0) return TCompile_Result::Not_Yet;
+        L.Sub = static_cast<size_t>(F.Active_Fnc_Index);
+        const int32_t Type = F.Blocks.Fncs[L.Sub].Result_Type;
+        L.Form = TForm::Result;
+        L.Variable.Kind = Type;
+        L.Value = Compile_Expression(F, M.P[1], Type == Kind_String ? 'S' : 'N');
+        return L.Value ? TCompile_Result::Compiled : TCompile_Result::Not_Yet;
+    }
+    if (K->Handler == Execute_Until) {
+        const TRepeat_Entry* E = Entry_For(F.Blocks.Repeats, &TRepeat_Entry::Until_Line, Here);
+        if (E == nullptr) return TCompile_Result::Never;
+        L.Form = TForm::While;
+        L.Line = E->Repeat_Line;
+        L.Value = Compile_Expression(F, Extract_Right_From(Written, 7), 'L');
+        return L.Value ? TCompile_Result::Compiled : TCompile_Result::Not_Yet;
+    }
+    if (K->Handler == Execute_Exit_For || K->Handler == Execute_Exit_While || K->Handler == Execute_Exit_Repeat) {
+        L.Form = TForm::Jump;
+        L.Line = Exit_Line(F, K->Handler, Here);
+        return L.Line == 0 ? TCompile_Result::Never : TCompile_Result::Compiled;
+    }
+    if (K->Handler == Execute_Case) {
+        L.Form = TForm::Jump;
+        L.Line = Case_End_Line(F, Here);
+        return L.Line == 0 ? TCompile_Result::Never : TCompile_Result::Compiled;
+    }
+    if (K->Handler == Execute_Select) {
+        const TSelect_Entry* E = Entry_For(F.Blocks.Selects, &TSelect_Entry::Select_Line, Here);
+        if (E == nullptr) return TCompile_Result::Never;
+        L.Form = TForm::Select;
+        L.Line = E->End_Select_Line;
+        // The first CASE of a value is the one the statement finds.
+        for (size_t I = 0; I < E->Case_Values.size(); ++I) L.Cases.emplace_back(E->Case_Values[I], E->Case_Lines[I]);
+        std::stable_sort(L.Cases.begin(), L.Cases.end(),
+                         [](const auto& A, const auto& B) { return A.first < B.first; });
+        L.Value = Compile_Expression(F, M.P[1], 'N');
+        return L.Value ? TCompile_Result::Compiled : TCompile_Result::Not_Yet;
     }
     if (K->Handler == Execute_Return) {
         L.Form = TForm::Return;
@@ -359,11 +413,11 @@ bool Run_Return(TForm1& F)
 }
 
 // Arguments are assigned one after the other, each seeing the ones before: one that its
-// compiled form hands back is evaluated by the ordinary path right there, errors included.
-bool Run_Sub_Call(TForm1& F, TCompiled_Line& L)
+// compiled form hands back is evaluated by the ordinary path right there, errors included
+// (false then).
+bool Assign_Arguments(TForm1& F, TCompiled_Line& L)
 {
-    if (!Sub_Call_Allowed(F)) return false;  // the statement reports the nesting
-    const TRoutine_Entry& R = F.Blocks.Subs[L.Sub];
+    const TRoutine_Entry& R = Routine_Of(F, L);
     if (L.Parameters_Epoch != F.Variables.Epoch) {
         L.Parameters.assign(L.Arguments.size(), 0);
         for (size_t A = 0; A < L.Arguments.size(); ++A) L.Parameters[A] = Find_Exact_Variable(F, R.Parameters[A]);
@@ -388,9 +442,48 @@ bool Run_Sub_Call(TForm1& F, TCompiled_Line& L)
                 continue;
             }
         }
-        if (!Assign_Argument(F, R.Parameters[A], Type, L.Arguments[A])) return true;
+        if (!Assign_Argument(F, R.Parameters[A], Type, L.Arguments[A])) return false;
     }
+    return true;
+}
+
+bool Run_Sub_Call(TForm1& F, TCompiled_Line& L)
+{
+    if (!Sub_Call_Allowed(F)) return false;  // the statement reports the nesting
+    if (!Assign_Arguments(F, L)) return true;
     Enter_Sub(F, L.Sub);
+    return true;
+}
+
+// The call line of an FNC: its arguments as for a SUB, then the result variable it names.
+bool Run_Fnc_Call(TForm1& F, TCompiled_Line& L)
+{
+    if (!Sub_Call_Allowed(F)) return false;  // the statement reports the nesting
+    if (!Assign_Arguments(F, L)) return true;
+    Enter_Fnc(F, L.Sub, L.Body_Text);
+    return true;
+}
+
+// RESULT: into the variable the active call named, found again whenever the name changes.
+bool Run_Result(TForm1& F, TCompiled_Line& L)
+{
+    if (static_cast<size_t>(F.Active_Fnc_Index) != L.Sub) return false;
+    const std::string& Target = F.Blocks.Fncs[L.Sub].Result_Variable;
+    if (!Same_Text(Target, L.Variable.Name)) {
+        L.Variable.Name = Target;
+        L.Variable.Epoch = ~uint64_t(0);
+    }
+    return L.Variable.Find(F) && Store(F, L, 0);
+}
+
+bool Run_Select(TForm1& F, TCompiled_Line& L)
+{
+    double X;
+    if (!Run_Compiled(F, *L.Value, X)) return false;
+    const int32_t Value = Round_To_Int32(X);
+    auto Case = std::lower_bound(L.Cases.begin(), L.Cases.end(), Value,
+                                 [](const std::pair<int32_t, int32_t>& C, int32_t V) { return C.first < V; });
+    F.Current_Line = Case != L.Cases.end() && Case->first == Value ? Case->second : L.Line;
     return true;
 }
 
@@ -448,7 +541,11 @@ bool Run(TForm1& F, TCompiled_Line& L)
     case TForm::Gosub: return Run_Gosub(F, L);
     case TForm::Return: return Run_Return(F);
     case TForm::Sub_Call: return Run_Sub_Call(F, L);
+    case TForm::Fnc_Call: return Run_Fnc_Call(F, L);
+    case TForm::Result: return Run_Result(F, L);
     case TForm::End_Sub: Execute_End_Sub(F); return true;
+    case TForm::End_Fnc: Execute_End_Fnc(F); return true;
+    case TForm::Select: return Run_Select(F, L);
     case TForm::Trigger_Click: {
         double X;
         return Run_Compiled(F, *L.Value, X) && Trigger_Click_Directly(F, X);

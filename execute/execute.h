@@ -133,6 +133,10 @@ void Execute_Case(TForm1& F);         // 64
 void Execute_Exit_For(TForm1& F);     // 94
 void Execute_Exit_While(TForm1& F);   // 95
 void Execute_Exit_Repeat(TForm1& F);  // 96
+// The line the EXIT statement of handler Exit on Line leaves its loop for (the loop's last
+// line), and the END_SELECT line a CASE on Line goes to; 0 when there is none.
+int32_t Exit_Line(const TForm1& F, THandler Exit, int32_t Line);
+int32_t Case_End_Line(const TForm1& F, int32_t Line);
 
 // --- Subroutines and user functions ----------------------------------------------------
 // The SUB and FNC call forms of a line without keyword; false when the line is no call.
@@ -146,6 +150,12 @@ bool Assign_Argument(TForm1& F, const std::string& Parameter, int32_t Type, cons
 void Store_Argument(TForm1& F, const std::string& Parameter, int32_t Type, double X);
 void Store_Argument(TForm1& F, const std::string& Parameter, std::string S);
 void Enter_Sub(TForm1& F, size_t Entry);
+// The same for an FNC call line: the FNC entry, its argument texts and the name (upper case)
+// of the variable that receives its result; false when a SUB has the name.
+bool Fnc_Call_Parts(TForm1& F, const std::string& Written, size_t& Entry, std::vector<std::string>& Arguments,
+                    std::string& Result_Variable);
+// Enters FNC Entry, whose arguments are assigned, delivering its result into Result_Variable.
+void Enter_Fnc(TForm1& F, size_t Entry, const std::string& Result_Variable);
 void Execute_Result(TForm1& F);       // 29, 52
 void Execute_End_Sub(TForm1& F);      // 152 (also EXIT_SUB)
 void Execute_End_Fnc(TForm1& F);      // 217 (also EXIT_FNC)

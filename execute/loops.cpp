@@ -28,17 +28,18 @@ std::string Slice(const std::string& Text, size_t First, size_t Last)
     return Trim(Text.substr(First - 1, Last - First + 1));
 }
 
-// The closest enclosing loop: Open < current line < Close with the smallest span.
+// The closing line of the closest loop around Line: Open < Line < Close with the smallest
+// span; 0 when none.
 template <typename TEntry>
-TEntry* Enclosing(TForm1& F, std::vector<TEntry>& Table, int32_t TEntry::*Open, int32_t TEntry::*Close)
+int32_t Enclosing(const std::vector<TEntry>& Table, int32_t TEntry::*Open, int32_t TEntry::*Close, int32_t Line)
 {
-    TEntry* Best = nullptr;
+    const TEntry* Best = nullptr;
     for (size_t I = 1; I < Table.size(); ++I) {
-        TEntry& E = Table[I];
-        if (!(E.*Open < F.Current_Line && F.Current_Line < E.*Close)) continue;
+        const TEntry& E = Table[I];
+        if (!(E.*Open < Line && Line < E.*Close)) continue;
         if (Best == nullptr || E.*Close - E.*Open < Best->*Close - Best->*Open) Best = &E;
     }
-    return Best;
+    return Best == nullptr ? 0 : Best->*Close;
 }
 
 // Evaluates a loop condition written from 1-based character Start; false after error 33.
@@ -170,38 +171,43 @@ void Execute_Select(TForm1& F)
     F.Current_Line = S->End_Select_Line;
 }
 
-// Reached at the end of the previous CASE's lines: no fall-through.
-void Execute_Case(TForm1& F)
+int32_t Case_End_Line(const TForm1& F, int32_t Line)
 {
     for (size_t I = 1; I < F.Blocks.Selects.size(); ++I) {
         const TSelect_Entry& S = F.Blocks.Selects[I];
-        for (int32_t Line : S.Case_Lines) {
-            if (Line == F.Current_Line) {
-                F.Current_Line = S.End_Select_Line;
-                return;
-            }
-        }
+        for (int32_t Case_Line : S.Case_Lines)
+            if (Case_Line == Line) return S.End_Select_Line;
     }
-    Report_Error(F, 64);
+    return 0;
 }
 
-void Execute_Exit_For(TForm1& F)
+// Reached at the end of the previous CASE's lines: no fall-through.
+void Execute_Case(TForm1& F)
 {
-    auto* Loop = Enclosing(F, F.Blocks.Fors, &Tableau_Boucles_For::For_Line, &Tableau_Boucles_For::Next_Line);
-    if (Loop == nullptr) { Report_Error(F, 94); return; }  // No loop FOR / NEXT
-    F.Current_Line = Loop->Next_Line;
+    int32_t End = Case_End_Line(F, F.Current_Line);
+    if (End == 0) { Report_Error(F, 64); return; }
+    F.Current_Line = End;
 }
 
-void Execute_Exit_While(TForm1& F)
+int32_t Exit_Line(const TForm1& F, THandler Exit, int32_t Line)
 {
-    auto* Loop = Enclosing(F, F.Blocks.Whiles, &TWhile_Entry::While_Line, &TWhile_Entry::End_While_Line);
-    if (Loop == nullptr) { Report_Error(F, 95); return; }  // No loop WHILE / END_WHILE
-    F.Current_Line = Loop->End_While_Line;
+    const TStructure_Tables& B = F.Blocks;
+    if (Exit == Execute_Exit_For) return Enclosing(B.Fors, &Tableau_Boucles_For::For_Line, &Tableau_Boucles_For::Next_Line, Line);
+    if (Exit == Execute_Exit_While) return Enclosing(B.Whiles, &TWhile_Entry::While_Line, &TWhile_Entry::End_While_Line, Line);
+    return Enclosing(B.Repeats, &TRepeat_Entry::Repeat_Line, &TRepeat_Entry::Until_Line, Line);
 }
 
-void Execute_Exit_Repeat(TForm1& F)
+namespace {
+
+void Exit_Loop(TForm1& F, THandler Exit, int32_t Error)
 {
-    auto* Loop = Enclosing(F, F.Blocks.Repeats, &TRepeat_Entry::Repeat_Line, &TRepeat_Entry::Until_Line);
-    if (Loop == nullptr) { Report_Error(F, 96); return; }  // No loop REPEAT / UNTIL
-    F.Current_Line = Loop->Until_Line;
+    int32_t Line = Exit_Line(F, Exit, F.Current_Line);
+    if (Line == 0) { Report_Error(F, Error); return; }
+    F.Current_Line = Line;
 }
+
+}  // namespace
+
+void Execute_Exit_For(TForm1& F) { Exit_Loop(F, Execute_Exit_For, 94); }        // No loop FOR / NEXT
+void Execute_Exit_While(TForm1& F) { Exit_Loop(F, Execute_Exit_While, 95); }    // No loop WHILE / END_WHILE
+void Execute_Exit_Repeat(TForm1& F) { Exit_Loop(F, Execute_Exit_Repeat, 96); }  // No loop REPEAT / UNTIL

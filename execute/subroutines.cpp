@@ -106,14 +106,14 @@ void Enter_Call(TForm1& F, bool Fnc, size_t Entry)
         F.Active_Fnc_Index = static_cast<int32_t>(Entry);
         ++F.Fnc_Depth;
         F.Fnc_Returns.push_back(F.Current_Line);
-        F.Fnc_Names.push_back(R.Name);
+        F.Fnc_Entries.push_back(static_cast<int32_t>(Entry));
     } else {
         F.Sub_Active = true;
         F.Active_Sub_Name = R.Name;
         F.Active_Sub_Index = static_cast<int32_t>(Entry);
         ++F.Sub_Depth;
         F.Sub_Returns.push_back(F.Current_Line);
-        F.Sub_Names.push_back(R.Name);
+        F.Sub_Entries.push_back(static_cast<int32_t>(Entry));
     }
     F.Current_Line = R.Line;
     Scope_Changed(F);  // the routine's names now come first
@@ -130,10 +130,10 @@ void Leave_Call(TForm1& F, bool Fnc)
     size_t Entry = static_cast<size_t>(Fnc ? F.Active_Fnc_Index : F.Active_Sub_Index);
     Delete_Locals(F, Table[Entry]);
     std::vector<int32_t>& Returns = Fnc ? F.Fnc_Returns : F.Sub_Returns;
-    std::vector<std::string>& Names = Fnc ? F.Fnc_Names : F.Sub_Names;
+    std::vector<int32_t>& Entries = Fnc ? F.Fnc_Entries : F.Sub_Entries;
     F.Current_Line = Returns.back();
     Returns.pop_back();
-    Names.pop_back();
+    Entries.pop_back();
     --Depth;
     if (!F.Call_Kinds.empty()) F.Call_Kinds.pop_back();
     if (Fnc && !F.Saved_Result_Variables.empty()) {
@@ -147,9 +147,9 @@ void Leave_Call(TForm1& F, bool Fnc)
         Scope_Changed(F);
         return;
     }
-    std::string& Active = Fnc ? F.Active_Fnc_Name : F.Active_Sub_Name;
-    Active = Names.back();
-    (Fnc ? F.Active_Fnc_Index : F.Active_Sub_Index) = static_cast<int32_t>(Last_Named(Table, Active));
+    // The call returned into is the active one again.
+    (Fnc ? F.Active_Fnc_Name : F.Active_Sub_Name) = Table[static_cast<size_t>(Entries.back())].Name;
+    (Fnc ? F.Active_Fnc_Index : F.Active_Sub_Index) = Entries.back();
     Scope_Changed(F);
 }
 
@@ -173,6 +173,34 @@ bool Sub_Call_Parts(TForm1& F, const std::string& Written, size_t& Entry, std::v
         Arguments.push_back(Next_Argument(Args, Had_Comma));
     }
     return R.Parameters.empty() || !Had_Comma;
+}
+
+bool Fnc_Call_Parts(TForm1& F, const std::string& Written, size_t& Entry, std::vector<std::string>& Arguments,
+                    std::string& Result_Variable)
+{
+    std::string Name, Args;
+    if (!Call_Parts(Written, Name, Args) || Last_Named(F.Blocks.Subs, Name) != 0) return false;
+    Entry = Last_Named(F.Blocks.Fncs, Name);
+    if (Entry == 0) return false;
+    const TRoutine_Entry& R = F.Blocks.Fncs[Entry];
+    Arguments.clear();
+    bool Had_Comma = false;
+    for (size_t K = 0; K < R.Parameters.size(); ++K) {
+        if (K > 0 && !Had_Comma) return false;
+        Arguments.push_back(Next_Argument(Args, Had_Comma));
+    }
+    // A call line of the expansion names its result variable after the last argument.
+    if (!R.Parameters.empty() && !Had_Comma) return false;
+    Result_Variable = Upper_Case(Trim(Args));
+    return true;
+}
+
+void Enter_Fnc(TForm1& F, size_t Entry, const std::string& Result_Variable)
+{
+    std::string& Current = F.Blocks.Fncs[Entry].Result_Variable;
+    F.Saved_Result_Variables.push_back(Current);
+    Current = Result_Variable;
+    Enter_Call(F, true, Entry);
 }
 
 bool Try_Routine_Call(TForm1& F)
@@ -210,9 +238,7 @@ bool Try_Routine_Call(TForm1& F)
     for (size_t K = 0; K < R.Parameters.size(); ++K)
         if (!Assign_Argument(F, R.Parameters[K], R.Parameter_Types[K], Arguments[K])) return true;
     // What is left after the last parameter names the variable that receives the result.
-    F.Saved_Result_Variables.push_back(F.Blocks.Fncs[Fnc].Result_Variable);
-    F.Blocks.Fncs[Fnc].Result_Variable = Upper_Case(Trim(Args));
-    Enter_Call(F, true, Fnc);
+    Enter_Fnc(F, Fnc, Upper_Case(Trim(Args)));
     return true;
 }
 

@@ -108,8 +108,8 @@ void Init_Analyseur_De_Ligne(TForm1& F)
     F.Sub_Depth = F.Fnc_Depth = 0;
     F.Sub_Returns.clear();
     F.Fnc_Returns.clear();
-    F.Sub_Names.clear();
-    F.Fnc_Names.clear();
+    F.Sub_Entries.clear();
+    F.Fnc_Entries.clear();
     F.Call_Kinds.clear();
     F.Saved_Result_Variables.clear();
     F.Data_Found = false;

@@ -87,8 +87,8 @@ struct TForm1 {
     int32_t Fnc_Depth = 0;              // active FNC calls
     std::vector<int32_t> Sub_Returns;   // call line of each active SUB call
     std::vector<int32_t> Fnc_Returns;   // call line of each active FNC call
-    std::vector<std::string> Sub_Names; // names of the active SUB calls, in call order
-    std::vector<std::string> Fnc_Names; // names of the active FNC calls
+    std::vector<int32_t> Sub_Entries;   // table entries of the active SUB calls, in call order
+    std::vector<int32_t> Fnc_Entries;   // table entries of the active FNC calls
     std::vector<bool> Call_Kinds;       // true for an FNC call, false for a SUB call
     std::vector<std::string> Saved_Result_Variables;  // per active FNC call: the name before it
     int32_t Active_Sub_Index = 0;       // table entry of Active_Sub_Name

@@ -1,7 +1,8 @@
 // Whole programs through the default path (compiled lines, fast evaluation) against the
-// literal engine: random loops of assignments, IF blocks, one-line IFs, WHILE loops, GOSUB
-// and SUB calls over variables of every kind must print the same, report the same errors and
-// leave the same variables. The loops run each line often enough to be compiled, and the
+// literal engine: random loops of assignments, IF blocks, one-line IFs, WHILE and REPEAT
+// loops, SELECT, the EXIT statements, GOSUB, SUB calls and FNC calls (recursive ones too)
+// over variables of every kind must print the same, report the same errors and leave the
+// same variables. The loops run each line often enough to be compiled, and the
 // values change from pass to pass, so compiled lines meet errors and hand over mid-run.
 #include <gtest/gtest.h>
 
@@ -32,7 +33,11 @@ public:
              "PRINT A; \" \"; B; \" \"; C; \" \"; N%; \" \"; S$; \" \"; T$; \" \"; R(1); \" \"; I%(2); \" \"; M$(1)\n"
              "END\n"
              "ADD_ONE:\nC = C + 1\nRETURN\n"
-             "SUB TWICE(P, Q$)\nB = B + P * 2\nT$ = LEFT$(Q$ + T$, 12)\nEND_SUB\n";
+             "SUB TWICE(P, Q$)\nB = B + P * 2\nT$ = LEFT$(Q$ + T$, 12)\nEND_SUB\n"
+             "FNC SQ(P)\nRESULT P * P - C\nEND_FNC\n"
+             "FNC CAP(P)\nIF P > 50\nRESULT 50\nEXIT_FNC\nEND_IF\nRESULT P + 1\nEND_FNC\n"
+             "FNC TAG$(Q$)\nRESULT LEFT$(Q$ + \"!\", 6)\nEND_FNC\n"
+             "FNC DOWN%(P)\nIF P < 1\nRESULT 0\nELSE\nRESULT DOWN%(P - 1) + 2\nEND_IF\nEND_FNC\n";
         return P;
     }
 
@@ -86,7 +91,7 @@ private:
     {
         static const char* const Numeric_Targets[] = {"A", "B", "C", "N%", "R(K)", "I%(INT(K / 2))", "R(N% - 5)"};
         static const char* const Text_Targets[] = {"S$", "T$", "M$(INT(K / 3))"};
-        switch (Depth > 1 ? Pick(3) : Pick(9)) {
+        switch (Depth > 1 ? Pick(3) : Pick(14)) {
         case 0: case 1: return std::string(One_Of(Numeric_Targets)) + " = " + Number() + "\n";
         case 2: return std::string(One_Of(Text_Targets)) + " = LEFT$(" + Text() + ", 10)\n";
         case 3: return "IF " + Condition() + " THEN " + One_Of(Numeric_Targets) + " = " + Number() + "\n";
@@ -99,6 +104,27 @@ private:
         }
         case 6: return "GOSUB ADD_ONE\n";
         case 7: return "TWICE(" + Number(1) + ", " + Text(1) + ")\n";
+        // User functions inside expressions: call lines, RESULT, EXIT_FNC and recursion.
+        case 9: return std::string(One_Of(Numeric_Targets)) + " = SQ(" + Number(1) + ") + CAP( SQ(" + Number(2) + "))\n";
+        case 10: return std::string(One_Of(Text_Targets)) + " = TAG$(" + Text(1) + ") + STR$( DOWN%(" + (Pick(2) ? "K" : "K + 2") + "))\n";
+        case 11: {
+            std::string S = "SELECT " + Number(1) + "\n";
+            for (const char* Value : {"1", "7", "0", "3", "1", "-2"})
+                if (Pick(3) != 0) S += std::string("CASE ") + Value + "\n" + Statement(Depth + 1);
+            return S + "END_SELECT\n";
+        }
+        case 12: {
+            // Each nesting level counts with its own variable, so every loop ends.
+            const std::string J = "J" + std::to_string(Depth);
+            return J + " = 0\nREPEAT\n" + J + " = " + J + " + 1\nIF " + Condition() + "\nEXIT_REPEAT\nEND_IF\n" +
+                   Statement(Depth + 1) + "UNTIL " + J + " > 2 OR (" + Condition() + ")\n";
+        }
+        case 13: {
+            const std::string J = "J" + std::to_string(Depth);
+            return "FOR " + J + " = 1 TO 3\n" + Statement(Depth + 1) + "IF " + Condition() + "\nEXIT_FOR\nEND_IF\nNEXT " + J +
+                   "\n" + J + " = 0\nWHILE " + J + " < 3\n" + J + " = " + J + " + 1\nIF " + Condition() +
+                   "\nEXIT_WHILE\nEND_IF\nEND_WHILE\n";
+        }
         default: return "PRINT " + Number() + "\n";
         }
     }

@@ -78,21 +78,17 @@ std::string Next_Argument(std::string& Args, bool& Had_Comma)
 // Deletes the DIM_LOCAL variables of the routine (OWNER!... that are not parameters).
 void Delete_Locals(TForm1& F, const TRoutine_Entry& R)
 {
-    if (!F.Variables.Locals_Declared) return;  // nothing but parameters carries a prefix
+    const int32_t First = F.Variables.First_Local;
+    if (First >= F.Variables.Next_Free_Variable) return;  // nothing but parameters carries a prefix
     const std::string Prefix = R.Name + "!";
-    bool Deleted = true;
-    while (Deleted) {
-        Deleted = false;
-        for (int32_t I = 1; I < F.Variables.Next_Free_Variable; ++I) {
-            const std::string& Name = F.Variables.Entries[static_cast<size_t>(I)].Name;
-            if (Name.rfind(Prefix, 0) != 0) continue;
-            bool Parameter = false;
-            for (const std::string& P : R.Parameters) Parameter = Parameter || P == Name;
-            if (Parameter) continue;
-            Free_Variable(F, I);
-            Deleted = true;
-            break;
-        }
+    // From the last entry down to the lowest a local can be: each removal moves only the
+    // entries above it, which are already done.
+    for (int32_t I = F.Variables.Next_Free_Variable - 1; I >= First; --I) {
+        const std::string& Name = F.Variables.Entries[static_cast<size_t>(I)].Name;
+        if (Name.rfind(Prefix, 0) != 0) continue;
+        bool Parameter = false;
+        for (const std::string& P : R.Parameters) Parameter = Parameter || P == Name;
+        if (!Parameter) Free_Variable(F, I);
     }
 }
 

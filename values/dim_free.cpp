@@ -1,6 +1,8 @@
 // DIM and FREE: declaring scalars and arrays of one to three dimensions, and removing them.
 #include "values/values.h"
 
+#include <algorithm>
+
 #include "errors/errors.h"
 #include "execute/execute.h"
 #include "expressions/expressions.h"
@@ -32,7 +34,8 @@ bool Check_New_Name(TForm1& F, std::string& Name, const TLocal_Owner* Owner)
 {
     if (!Is_Legal_Name(Name)) { Report_Error(F, 27); return false; }  // Illegal variable name
     if (Owner != nullptr) {
-        F.Variables.Locals_Declared = true;
+        // The name goes into the next entry, if it is declared.
+        F.Variables.First_Local = std::min(F.Variables.First_Local, F.Variables.Next_Free_Variable);
         Name = Owner->Prefix + Name;
         for (const std::string& P : *Owner->Parameters)
             if (P == Name) { Report_Error(F, 154); return false; }  // already a parameter

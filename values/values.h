@@ -63,14 +63,21 @@ struct TVariable_Table {
     // Name -> index of the first entry with that name: the linear search's answer, kept in
     // step by every declaration and removal.
     std::unordered_map<std::string, int32_t> Index;
-    // What a name finds depends on the entries and on the active SUB and FNC. Epoch changes
-    // with every declaration and removal; Scope identifies the active SUB and FNC entries.
-    // Compiled lines keep the indexes they looked up for as long as both stay the same.
+    // What a name finds depends on the entries and on the active SUB and FNC. Epoch names
+    // the entries' names and kinds, index by index; Scope identifies the active SUB and FNC
+    // entries. Compiled lines keep the indexes they looked up for as long as both stay the
+    // same.
     uint64_t Epoch = 0;
     uint64_t Scope = 0;
-    // A DIM_LOCAL declared something during this run: only then can a routine's end have
-    // locals to delete.
-    bool Locals_Declared = false;
+    // A declaration on top of the entries of one epoch always leads to the same next epoch,
+    // and removing the last entry goes back to the epoch it was declared on: a routine whose
+    // DIM_LOCAL names come and go at every call leaves every lookup made around it valid.
+    uint64_t Next_Epoch = 1;
+    std::vector<uint64_t> Epoch_Of_Size;  // by Next_Free_Variable, along the current entries; 0: none
+    std::unordered_map<std::string, uint64_t> Successors;  // epoch, kind and name -> epoch
+    // No DIM_LOCAL name stands below this entry (INT32_MAX before the first one): a routine's
+    // end looks for its locals from here up.
+    int32_t First_Local = INT32_MAX;
 };
 
 // Where a value goes: the result of Resolve_Target.

@@ -23,6 +23,23 @@ void Rebuild_Index(TVariable_Table& T)
         T.Index.emplace(T.Entries[static_cast<size_t>(I)].Name, I);  // the first one stays
 }
 
+// The epoch of the current entries, remembered for their count.
+void Record_Epoch(TVariable_Table& T)
+{
+    const size_t Size = static_cast<size_t>(T.Next_Free_Variable);
+    if (T.Epoch_Of_Size.size() <= Size) T.Epoch_Of_Size.resize(Size + 1, 0);
+    T.Epoch_Of_Size[Size] = T.Epoch;
+}
+
+// A layout no epoch named before: what every change but the last entry's comings and
+// goings leads to.
+void New_Epoch(TVariable_Table& T)
+{
+    T.Epoch = T.Next_Epoch++;
+    T.Epoch_Of_Size.assign(static_cast<size_t>(T.Next_Free_Variable) + 1, 0);
+    Record_Epoch(T);
+}
+
 // Appends an empty entry, growing the table by its rule; returns the new index.
 int32_t Append_Entry(TForm1& F, const std::string& Name, int32_t Kind)
 {
@@ -32,12 +49,18 @@ int32_t Append_Entry(TForm1& F, const std::string& Name, int32_t Kind)
         T.Entries.resize(static_cast<size_t>(T.Capacity) + 2);
     }
     int32_t Index = T.Next_Free_Variable++;
-    ++T.Epoch;
     Tableau_Variables& V = T.Entries[static_cast<size_t>(Index)];
     V = Tableau_Variables();
     V.Name = Upper_Case(Name);
     V.Kind = Kind;
     T.Index.emplace(V.Name, Index);
+    // The same entries plus the same name and kind: the same epoch as last time.
+    if (T.Successors.size() > 100000) T.Successors.clear();
+    std::string Key = std::to_string(T.Epoch) + ' ' + std::to_string(Kind) + ' ' + V.Name;
+    auto Known = T.Successors.emplace(std::move(Key), T.Next_Epoch);
+    if (Known.second) ++T.Next_Epoch;
+    T.Epoch = Known.first->second;
+    Record_Epoch(T);
     return Index;
 }
 
@@ -50,8 +73,9 @@ void Reset_Variables(TForm1& F)
     F.Variables.Entries.resize(static_cast<size_t>(F.Variables.Capacity) + 1);
     F.Variables.Next_Free_Variable = 1;
     F.Variables.Index.clear();
-    F.Variables.Locals_Declared = false;
-    ++F.Variables.Epoch;
+    F.Variables.First_Local = INT32_MAX;
+    F.Variables.Successors.clear();
+    New_Epoch(F.Variables);
 }
 
 bool Is_Legal_Name(const std::string& N)
@@ -119,14 +143,27 @@ int32_t Declare_Array(TForm1& F, const std::string& Name, int32_t Kind, const in
 
 void Free_Variable(TForm1& F, int32_t Index)
 {
-    // Later entries move down by one; arrays own their elements, so nothing else moves.
     TVariable_Table& T = F.Variables;
+    if (Index == T.Next_Free_Variable - 1) {
+        // The last entry: the others keep their places, and the entries are again those of
+        // the epoch it was declared on.
+        auto Found = T.Index.find(T.Entries[static_cast<size_t>(Index)].Name);
+        if (Found != T.Index.end() && Found->second == Index) T.Index.erase(Found);
+        --T.Next_Free_Variable;
+        T.Entries[static_cast<size_t>(Index)] = Tableau_Variables();
+        const size_t Size = static_cast<size_t>(T.Next_Free_Variable);
+        if (Size < T.Epoch_Of_Size.size() && T.Epoch_Of_Size[Size] != 0) T.Epoch = T.Epoch_Of_Size[Size];
+        else New_Epoch(T);
+        return;
+    }
+    // Later entries move down by one; arrays own their elements, so nothing else moves.
+    if (Index < T.First_Local && T.First_Local != INT32_MAX) --T.First_Local;
     for (int32_t I = Index; I <= T.Next_Free_Variable - 2; ++I)
         T.Entries[static_cast<size_t>(I)] = std::move(T.Entries[static_cast<size_t>(I) + 1]);
     --T.Next_Free_Variable;
     T.Entries[static_cast<size_t>(T.Next_Free_Variable)] = Tableau_Variables();
     Rebuild_Index(T);
-    ++T.Epoch;
+    New_Epoch(T);
 }
 
 int32_t Get_Integer_Value(TForm1& F, const std::string& Name)

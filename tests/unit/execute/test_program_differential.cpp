@@ -34,7 +34,7 @@ public:
              "END\n"
              "ADD_ONE:\nC = C + 1\nRETURN\n"
              "SUB TWICE(P, Q$)\nB = B + P * 2\nT$ = LEFT$(Q$ + T$, 12)\nEND_SUB\n"
-             "FNC SQ(P)\nRESULT P * P - C\nEND_FNC\n"
+             "FNC SQ(P)\nDIM_LOCAL W, V%(2)\nW = P * P\nV%(1) = 1\nRESULT W - C + V%(1)\nEND_FNC\n"
              "FNC CAP(P)\nIF P > 50\nRESULT 50\nEXIT_FNC\nEND_IF\nRESULT P + 1\nEND_FNC\n"
              "FNC TAG$(Q$)\nRESULT LEFT$(Q$ + \"!\", 6)\nEND_FNC\n"
              "FNC DOWN%(P)\nIF P < 1\nRESULT 0\nELSE\nRESULT DOWN%(P - 1) + 2\nEND_IF\nEND_FNC\n";

@@ -1,5 +1,5 @@
 REM c9 printing: N report lines, each with texts, whole numbers, a fraction and a running
-REM total, printed with PRINT (bench/run sends them to /dev/null); prints the total last.
+REM total, printed with PRINT (bench/run sends them to a scratch file); prints the total last.
 DIM N, I, Q, S, W$(3)
 W$(0) = "north"
 W$(1) = "south"

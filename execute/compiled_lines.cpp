@@ -627,7 +627,7 @@ bool Run_Compiled_Lines(TForm1& F)
     return false;
 }
 
-void Let_Messages_Through(TForm1& F)
+bool Messages_Due(TForm1& F)
 {
     // A tight loop would spend more on the message queue than on itself: the messages go
     // through at most once per tick of the coarse clock (a few milliseconds), soon enough
@@ -635,8 +635,14 @@ void Let_Messages_Through(TForm1& F)
     timespec Now{};
     clock_gettime(CLOCK_MONOTONIC_COARSE, &Now);
     int64_t Tick = static_cast<int64_t>(Now.tv_sec) * 1000000000 + Now.tv_nsec;
-    if (Tick == F.Messages_Tick) return;
+    if (Tick == F.Messages_Tick) return false;
     F.Messages_Tick = Tick;
+    return true;
+}
+
+void Let_Messages_Through(TForm1& F)
+{
+    if (!Messages_Due(F)) return;
     TUser_Wait Wait(F);
     F.Platform->Process_Messages();
 }

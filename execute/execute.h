@@ -75,6 +75,8 @@ bool Run_Compiled_Line(TForm1& F);
 bool Run_Compiled_Lines(TForm1& F);
 // Lets the window's messages through from a loop test, at most once per coarse clock tick.
 void Let_Messages_Through(TForm1& F);
+// True at most once per tick of the coarse clock: whether messages are due again.
+bool Messages_Due(TForm1& F);
 
 // --- Keyword table ---------------------------------------------------------------------
 // The whole table in its recognition order (decreasing entry length, whole before prefix).

@@ -49,12 +49,13 @@ void Imprime(TForm1& F, const std::string& Text, bool Stay_On_Line)
     // A target deleted with its container (the designation is not re-checked) prints nothing
     // and touches no widget.
     const bool Exists = Object_Exists(F, P.Target) && Object_Kind(F, P.Target) == P.Target_Kind;
+    // Printing into a window lets the messages through first, as often as a loop test does.
     if (P.Target == 0) {
-        F.Platform->Process_Messages();
+        if (Messages_Due(F)) F.Platform->Process_Messages();
         F.Platform->Draw_Main_Text(X, Y, Text);
         F.Platform->Echo_Print(Text, Stay_On_Line);
     } else if (P.Target_Kind == Kind_Form || P.Target_Kind == Kind_Picture) {
-        F.Platform->Process_Messages();
+        if (Messages_Due(F)) F.Platform->Process_Messages();
         // A handler run by those messages may have deleted the target.
         if (Exists && Object_Exists(F, P.Target)) {
             F.Objects_Platform->Draw_Text(P.Target, X, Y, Text);

@@ -64,6 +64,7 @@ void TPicture_Widget::Draw_Image(const QImage& Image)
 
 void TPicture_Widget::Draw_Text(int32_t X, int32_t Y, const QString& Text)
 {
+    if (X >= Picture.width() || Y >= Picture.height()) return;  // no mark beyond the picture
     QPainter Painter(&Picture);
     Painter.setFont(font());
     const QFontMetrics Metrics(font(), &Picture);

@@ -79,6 +79,9 @@ void TCanvas_Widget::Set_Background(const QColor& Colour)
 
 void TCanvas_Widget::Draw_Text(int32_t X, int32_t Y, const QString& Text)
 {
+    // Text starting beyond the canvas, below the window's last line say, leaves no mark:
+    // nothing to lay out.
+    if (X >= Canvas.width() || Y >= Canvas.height()) return;
     const QFont Font = font();
     QPainter Painter(&Canvas);
     Painter.setFont(Font);

@@ -162,9 +162,11 @@ long double Canonical_Fraction(long double Value)
     } else if (Power < 0 && Power >= -27) {
         Result = M / Power_Of_Ten(-Power);
     } else {
-        // Far from 1: the library reader on the digits decides.
+        // Far from 1: the library reader on the digits decides. Below the least normal
+        // number it reports a range error, and the text reads back as 0 (Try_Read_Number);
+        // no finite value's digits reach beyond the greatest.
         std::string Text = std::to_string(Digits) + "e" + std::to_string(Power);
-        std::from_chars(Text.data(), Text.data() + Text.size(), Result);
+        if (std::from_chars(Text.data(), Text.data() + Text.size(), Result).ec != std::errc()) return 0;
     }
     return Value < 0 ? -Result : Result;
 }

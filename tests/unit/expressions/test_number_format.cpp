@@ -160,3 +160,31 @@ TEST(Number_Format, Canonical_Number_Is_The_Text_Round_Trip)
 }
 
 }  // namespace
+
+namespace {
+
+// A text below the least normal number reads back as 0 (the reader's range error), and so
+// must the canonical value of a number that small, whatever its sign.
+TEST(Number_Format, Canonical_Number_Below_The_Least_Normal_Is_Zero)
+{
+    TTest_Form T;
+    const long double Least_Normal = std::numeric_limits<long double>::min();
+    const long double Tiny[] = {std::numeric_limits<long double>::denorm_min(), 1e-4940L, Least_Normal / 3,
+                                Least_Normal};  // whose text, 3.36210314311209E-4932, is just below it
+    for (long double V : Tiny) {
+        for (long double Signed : {V, -V}) {
+            long double Back = -1;
+            ASSERT_TRUE(Try_Read_Number(T.F, Format_Number(T.F, Signed), Back));
+            EXPECT_EQ(Back, 0);
+            EXPECT_EQ(Canonical_Number(Signed), 0) << Format_Number(T.F, Signed);
+            EXPECT_FALSE(std::signbit(Canonical_Number(Signed))) << Format_Number(T.F, Signed);
+        }
+    }
+    // Just above, the text reads back as a normal number.
+    long double Above = 3.3621031431121e-4932L;
+    EXPECT_EQ(Format_Number(T.F, Above), "3.3621031431121E-4932");
+    EXPECT_EQ(Canonical_Number(-Above), -Read_Number(T.F, "3.3621031431121E-4932"));
+    EXPECT_GE(Canonical_Number(Above), Least_Normal);
+}
+
+}  // namespace

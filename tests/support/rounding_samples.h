@@ -54,24 +54,25 @@ inline std::string Hex_Text(long double V)
     return Buffer;
 }
 
-// The kinds of values TRounding_Samples draws, with the share of each in a mixed run: the
-// kinds that are mostly far from 1 (where both sides use the library conversion, and where
-// it is slowest) have the smallest.
+// The kinds of values TRounding_Samples draws, with the share of each in a mixed run and the
+// number the unit test checks. The kinds that are mostly far from 1 (where both sides use
+// the library conversion, and where it is slowest) have the fewest.
 struct TRounding_Kind {
     const char* Name;
     int Share;
+    int Test_Count;
 };
 inline constexpr TRounding_Kind Rounding_Kinds[] = {
-    {"any long double", 1},
-    {"any double", 2},
-    {"long doubles within 2^-170..2^170", 4},
-    {"15 digits and a half, and neighbours", 5},
-    {"powers of ten and the halves below them, and neighbours", 3},
-    {"whole numbers and halves near 1E15 and 1E16, short binary fractions", 3},
-    {"subnormal, least and greatest magnitudes", 1},
-    {"results of sin, cos, sqrt and division, 1E-6 to 1E9", 4},
-    {"powers of two and the long doubles below them", 3},
-    {"numbers of 15 digits and neighbours", 4},
+    {"any long double", 1, 8000},
+    {"any double", 2, 80000},
+    {"long doubles within 2^-170..2^170", 4, 200000},
+    {"15 digits and a half, and neighbours", 5, 200000},
+    {"powers of ten and the halves below them, and neighbours", 3, 100000},
+    {"whole numbers and halves near 1E15 and 1E16, short binary fractions", 3, 150000},
+    {"subnormal, least and greatest magnitudes", 1, 3000},
+    {"results of sin, cos, sqrt and division, 1E-6 to 1E9", 4, 200000},
+    {"powers of two and the long doubles below them", 3, 100000},
+    {"numbers of 15 digits and neighbours", 4, 200000},
 };
 inline constexpr int Rounding_Kind_Count = static_cast<int>(std::size(Rounding_Kinds));
 

@@ -1,6 +1,6 @@
 // Values on which the 15-digit rounding is easy to get wrong, and the check of the fast
-// conversions against the library ones on one value. The unit test runs a few million of
-// them; bench/rounding/check_rounding runs as many as it is told.
+// conversions against the library ones on one value. The unit test checks over a million of
+// them; bench/rounding/check_rounding as many as it is told.
 #pragma once
 
 #include <charconv>
@@ -33,8 +33,8 @@ inline long double Long_Double_Of(uint64_t Mantissa, unsigned Biased_Exponent, b
 // The nearest long double to a decimal text, by the library reader (0 when out of range).
 inline long double Read_By_Library(const std::string& Text)
 {
-    long double V = 0;
-    if (std::from_chars(Text.data(), Text.data() + Text.size(), V).ec != std::errc()) V = 0;
+    long double V;
+    if (std::from_chars(Text.data(), Text.data() + Text.size(), V).ec != std::errc()) return 0;
     return V;
 }
 
@@ -47,6 +47,7 @@ inline bool Same_Bits(long double A, long double B)
     return std::memcmp(X, Y, 10) == 0;
 }
 
+// A value exactly, as a hexadecimal text.
 inline std::string Hex_Text(long double V)
 {
     char Buffer[64];

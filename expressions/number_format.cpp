@@ -1,13 +1,14 @@
 // The one number format of the language (15 significant digits, general notation, the
 // current decimal separator) and the readers that take numbers back from text. No locale
-// setting takes part: digits come from exact scaling by powers of ten, or from
-// std::to_chars / std::from_chars where that could differ.
+// setting takes part: digits come from one scaling by a power of ten, or from
+// std::to_chars / std::from_chars where that could be in doubt.
 #include "expressions/expressions.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 #include "state/form1.h"
@@ -21,16 +22,18 @@ namespace {
 
 bool Is_Digit(char C) { return C >= '0' && C <= '9'; }
 
-// 10^N for 0 <= N <= 40: exact as long doubles up to 10^27.
-long double Power_Of_Ten(int N)
-{
-    static const long double Table[] = {
-        1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
-        1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
-        1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L, 1e32L,
-        1e33L, 1e34L, 1e35L, 1e36L, 1e37L, 1e38L, 1e39L, 1e40L};
-    return Table[N];
-}
+// 10^N for -27 <= N <= 42, each the nearest long double to it: exact for 0 <= N <= 27
+// (5^27 < 2^64), within half a unit of the last place otherwise.
+constexpr long double Powers_Of_Ten[] = {
+    1e-27L, 1e-26L, 1e-25L, 1e-24L, 1e-23L, 1e-22L, 1e-21L, 1e-20L, 1e-19L, 1e-18L, 1e-17L, 1e-16L,
+    1e-15L, 1e-14L, 1e-13L, 1e-12L, 1e-11L, 1e-10L, 1e-9L,  1e-8L,  1e-7L,  1e-6L,  1e-5L,  1e-4L,
+    1e-3L,  1e-2L,  1e-1L,  1e0L,   1e1L,   1e2L,   1e3L,   1e4L,   1e5L,   1e6L,   1e7L,   1e8L,
+    1e9L,   1e10L,  1e11L,  1e12L,  1e13L,  1e14L,  1e15L,  1e16L,  1e17L,  1e18L,  1e19L,  1e20L,
+    1e21L,  1e22L,  1e23L,  1e24L,  1e25L,  1e26L,  1e27L,  1e28L,  1e29L,  1e30L,  1e31L,  1e32L,
+    1e33L,  1e34L,  1e35L,  1e36L,  1e37L,  1e38L,  1e39L,  1e40L,  1e41L,  1e42L};
+static_assert(std::size(Powers_Of_Ten) == 70);
+
+long double Power_Of_Ten(int N) { return Powers_Of_Ten[N + 27]; }
 
 // The 15 significant digits of |Value| (finite, not zero) and its decimal exponent, by the
 // correctly rounding library conversion.
@@ -47,49 +50,110 @@ void Reference_Digits(long double Value, uint64_t& Digits, int& Exponent)
         if (S[I] != '.') Digits = Digits * 10 + static_cast<uint64_t>(S[I] - '0');
 }
 
-// Whether 10^E <= X, for X > 0 and -27 <= E <= 40: negative powers are not exact, so X is
-// scaled up instead.
-bool At_Least_Power(long double X, int E)
-{
-    return E >= 0 ? Power_Of_Ten(E) <= X : X * Power_Of_Ten(-E) >= 1;
-}
-
-// The same digits by one scaling with an exact power of ten: the product is off by less
-// than 2^-12 of a unit, so its rounding to an integer is certain unless it lies that close to
-// a half, and then (or out of the covered range) the library conversion decides.
-void Fast_Digits(long double Value, uint64_t& Digits, int& Exponent)
+// |Value| rounded to 15 significant digits by one scaling: Digits = round(|Value| * 10^K),
+// a whole number with 10^14 <= Digits <= 10^15 (10^15 when it rounds up to the next power
+// of ten) and |K| <= 27, so that Digits and 10^|K| are exact long doubles. False out of the
+// range this covers and near a half, where the library conversion decides.
+[[gnu::always_inline]] inline bool Scaled_Digits(long double Value, long double& Digits, int& K)
 {
     long double X = std::fabs(Value);
-    if (X < 1e-13L || X >= 1e40L) return Reference_Digits(Value, Digits, Exponent);
-    // The decimal exponent from the binary one (log10 2 is about 1233/4096), then corrected.
-    // X lies in [2^B, 2^(B+1)) with B the binary exponent of its double (give or take the
-    // rounding to double, which the corrections below absorb).
+    // B, the binary exponent of X (X in [2^B, 2^(B+1))), is read from the exponent field of
+    // its double. That rounding may take an X just below a power of two up to it: E below is
+    // still right then, except for an X just below 1, whose 15 digits are 1 either way.
     double D = static_cast<double>(X);
     uint64_t Bits;
     std::memcpy(&Bits, &D, sizeof Bits);
-    int Binary = static_cast<int>((Bits >> 52) & 0x7ff) - 1023;
-    int E = (Binary * 1233) >> 12;
-    while (E > -14 && !At_Least_Power(X, E)) --E;
-    while (E < 40 && At_Least_Power(X, E + 1)) ++E;
-    int K = 14 - E;
-    if (K > 27 || K < -27) return Reference_Digits(Value, Digits, Exponent);
-    long double Scaled = K >= 0 ? X * Power_Of_Ten(K) : X / Power_Of_Ten(-K);
-    // Nearest integer in the current (nearest) rounding mode; the difference is exact.
-    long long Nearest = std::llrint(Scaled);
-    long double Fraction = Scaled - static_cast<long double>(Nearest);
-    if (std::fabs(std::fabs(Fraction) - 0.5L) < 1e-3L) return Reference_Digits(Value, Digits, Exponent);
-    uint64_t M = static_cast<uint64_t>(Nearest);
-    if (M == 1000000000000000ull) {  // rounded up to the next power of ten
-        M = 100000000000000ull;
-        ++E;
-    }
-    if (M < 100000000000000ull || M > 999999999999999ull) return Reference_Digits(Value, Digits, Exponent);
-    Digits = M;
-    Exponent = E;
+    int B = static_cast<int>(Bits >> 52) - 1023;
+    // Within 2^-43 > 10^-13 and 2^139 < 10^42 the decimal exponent E is -13 to 41, so
+    // |K| <= 27.
+    if (B < -43 || B > 138) return false;
+    // E = floor(log10 X): floor(B log10 2) (which B * 1233 >> 12 is over this range), or one
+    // more when X reaches the next power. A power outside 10^0..10^27 is rounded, so an X
+    // within a unit of its last place of one may get the other E; its 15 digits are that power
+    // either way, as Digits then comes out as 10^14 or 10^15.
+    int E = (B * 1233) >> 12;
+    E += X >= Power_Of_Ten(E + 1);
+    K = 14 - E;
+    // The product lies within 10^14..10^15 (or a unit of its last place beyond) and is off by
+    // the rounding of 10^K and its own, at most 2^-63 of it: under 1.1e-4. So its nearest
+    // integer is that of the exact product unless it lies within 2^-12 of a half.
+    long double Scaled = X * Power_Of_Ten(K);
+    // The sum has a unit in the last place of 1: it rounds Scaled to the nearest integer (half
+    // to even); the subtractions are exact.
+    constexpr long double Shift = 0x1.8p63L;
+    Digits = (Scaled + Shift) - Shift;
+    return std::fabs(Scaled - Digits) < 0.5L - 0x1p-12L;
 }
 
-// Writes 15 digits and an exponent in the general format.
-std::string Layout(const TForm1& F, bool Negative, uint64_t Digits_Value, int Exponent)
+// The 15 digits and the decimal exponent of |Value| (finite, not zero), as Reference_Digits
+// gives them.
+void Fast_Digits(long double Value, uint64_t& Digits, int& Exponent)
+{
+    long double Scaled;
+    int K;
+    if (!Scaled_Digits(Value, Scaled, K)) return Reference_Digits(Value, Digits, Exponent);
+    Digits = static_cast<uint64_t>(std::llrint(Scaled));  // exact: Scaled is whole
+    if (Digits == 1000000000000000) {  // rounded up to the next power of ten
+        Digits /= 10;
+        --K;
+    }
+    Exponent = 14 - K;
+}
+
+// Writes 15 digits and an exponent in the general format into Out (at least 32 bytes);
+// returns the end.
+char* Write_Layout(char* Out, char Separator, bool Negative, uint64_t Digits_Value, int Exponent)
+{
+    // The 15 digits, two at a time from the last, in 32-bit halves of 7 and 8 digits.
+    static constexpr char Pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                    "8081828384858687888990919293949596979899";
+    char Digits[16];
+    uint32_t High = static_cast<uint32_t>(Digits_Value / 100000000), Low = static_cast<uint32_t>(Digits_Value % 100000000);
+    for (int I = 13; I >= 7; I -= 2, Low /= 100) std::memcpy(Digits + I, Pairs + 2 * (Low % 100), 2);
+    for (int I = 5; I >= 1; I -= 2, High /= 100) std::memcpy(Digits + I, Pairs + 2 * (High % 100), 2);
+    Digits[0] = static_cast<char>('0' + High);
+    int Count = 15;
+    while (Count > 1 && Digits[Count - 1] == '0') --Count;
+    auto Copy = [&Out](const char* From, int N) {
+        std::memcpy(Out, From, static_cast<size_t>(N));
+        Out += N;
+    };
+    auto Zeros = [&Out](int N) {
+        std::memset(Out, '0', static_cast<size_t>(N));
+        Out += N;
+    };
+    if (Negative) *Out++ = '-';
+    int Before = Exponent + 1;  // digits before the separator in fixed notation
+    if (Before >= -3 && Before <= 15) {
+        if (Before <= 0) {
+            *Out++ = '0';
+            *Out++ = Separator;
+            Zeros(-Before);
+            Copy(Digits, Count);
+        } else if (Before >= Count) {
+            Copy(Digits, Count);
+            Zeros(Before - Count);
+        } else {
+            Copy(Digits, Before);
+            *Out++ = Separator;
+            Copy(Digits + Before, Count - Before);
+        }
+        return Out;
+    }
+    *Out++ = Digits[0];
+    if (Count > 1) {
+        *Out++ = Separator;
+        Copy(Digits + 1, Count - 1);
+    }
+    *Out++ = 'E';
+    if (Exponent < 0) *Out++ = '-';
+    return std::to_chars(Out, Out + 8, Exponent < 0 ? -Exponent : Exponent).ptr;
+}
+
+// The same layout by string operations: the plain version Format_Number_Reference keeps,
+// which the quick one is checked against.
+std::string Reference_Layout(const TForm1& F, bool Negative, uint64_t Digits_Value, int Exponent)
 {
     char Digit_Buffer[24];
     auto R = std::to_chars(Digit_Buffer, Digit_Buffer + sizeof Digit_Buffer, Digits_Value);
@@ -126,7 +190,55 @@ std::string Layout(const TForm1& F, bool Negative, uint64_t Digits_Value, int Ex
     return Out;
 }
 
-std::string Format_With(const TForm1& F, long double Value, void (*Digits_Of)(long double, uint64_t&, int&))
+// Canonical_Fraction where Scaled_Digits declines: the digits of the library conversion,
+// read back. Kept out of line, so that the quick path needs no frame for it.
+[[gnu::noinline]] long double Reference_Canonical(long double Value)
+{
+    uint64_t Digits;
+    int Exponent;
+    Reference_Digits(Value, Digits, Exponent);
+    int Power = Exponent - 14;
+    long double Result;
+    if (Power >= -27 && Power <= 27) {
+        long double M = static_cast<long double>(Digits);
+        Result = Power >= 0 ? M * Power_Of_Ten(Power) : M / Power_Of_Ten(-Power);
+    } else {
+        // Far from 1: the library reader on the digits decides. Below the least normal
+        // number it reports a range error, and the text reads back as 0 (Try_Read_Number);
+        // no finite value's digits reach beyond the greatest.
+        std::string Text = std::to_string(Digits) + "e" + std::to_string(Power);
+        if (std::from_chars(Text.data(), Text.data() + Text.size(), Result).ec != std::errc()) return 0;
+    }
+    return Value < 0 ? -Result : Result;
+}
+
+}  // namespace
+
+std::string Format_Number(const TForm1& F, long double Value)
+{
+    char Buffer[32];
+    // Whole numbers of up to 15 digits (zero of either sign included) are their own 15-digit
+    // form.
+    if (Whole_Below_1E15(Value))
+        return std::string(Buffer, std::to_chars(Buffer, Buffer + sizeof Buffer, static_cast<long long>(Value)).ptr);
+    if (!std::isfinite(Value)) return std::isnan(Value) ? "NAN" : Value < 0 ? "-INF" : "INF";
+    uint64_t Digits;
+    int Exponent;
+    Fast_Digits(Value, Digits, Exponent);
+    return std::string(Buffer, Write_Layout(Buffer, F.Decimal_Separator, Value < 0, Digits, Exponent));
+}
+
+long double Canonical_Fraction(long double Value)
+{
+    long double Digits;
+    int K;
+    if (!Scaled_Digits(Value, Digits, K)) return Reference_Canonical(Value);
+    // One correctly rounded operation on exact numbers, as the reader does with the text.
+    long double Result = K >= 0 ? Digits / Power_Of_Ten(K) : Digits * Power_Of_Ten(-K);
+    return Value < 0 ? -Result : Result;
+}
+
+std::string Format_Number_Reference(const TForm1& F, long double Value)
 {
     if (std::isnan(Value)) return "NAN";
     if (std::isinf(Value)) return Value < 0 ? "-INF" : "INF";
@@ -139,39 +251,8 @@ std::string Format_With(const TForm1& F, long double Value, void (*Digits_Of)(lo
     }
     uint64_t Digits;
     int Exponent;
-    Digits_Of(Value, Digits, Exponent);
-    return Layout(F, Value < 0, Digits, Exponent);
-}
-
-}  // namespace
-
-std::string Format_Number(const TForm1& F, long double Value) { return Format_With(F, Value, Fast_Digits); }
-
-long double Canonical_Fraction(long double Value)
-{
-    if (Whole_Below_1E15(Value)) return Value + 0.0L;
-    if (Short_Binary_Fraction(Value)) return Value;
-    uint64_t Digits;
-    int Exponent;
-    Fast_Digits(Value, Digits, Exponent);
-    int Power = Exponent - 14;
-    long double M = static_cast<long double>(Digits);
-    long double Result;
-    if (Power >= 0 && Power <= 27) {
-        Result = M * Power_Of_Ten(Power);
-    } else if (Power < 0 && Power >= -27) {
-        Result = M / Power_Of_Ten(-Power);
-    } else {
-        // Far from 1: the library reader on the digits decides.
-        std::string Text = std::to_string(Digits) + "e" + std::to_string(Power);
-        std::from_chars(Text.data(), Text.data() + Text.size(), Result);
-    }
-    return Value < 0 ? -Result : Result;
-}
-
-std::string Format_Number_Reference(const TForm1& F, long double Value)
-{
-    return Format_With(F, Value, Reference_Digits);
+    Reference_Digits(Value, Digits, Exponent);
+    return Reference_Layout(F, Value < 0, Digits, Exponent);
 }
 
 bool Try_Read_Number(const TForm1& F, const std::string& Text, long double& Value)

@@ -5,8 +5,10 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "expressions/expressions.h"
+#include "support/rounding_samples.h"
 #include "support/test_form.h"
 
 namespace {
@@ -156,6 +158,86 @@ TEST(Number_Format, Canonical_Number_Is_The_Text_Round_Trip)
         ASSERT_TRUE(Try_Read_Number_Reference(T.F, Format_Number_Reference(T.F, V), Back));
         ASSERT_EQ(Canonical_Number(V), Back) << static_cast<double>(V);
         ASSERT_EQ(Canonical_Number(-V), -Back) << static_cast<double>(V);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A text below the least normal number reads back as 0 (the reader's range error), and so
+// must the canonical value of a number that small, whatever its sign.
+TEST(Number_Format, Canonical_Number_Below_The_Least_Normal_Is_Zero)
+{
+    TTest_Form T;
+    const long double Least_Normal = std::numeric_limits<long double>::min();
+    const long double Tiny[] = {std::numeric_limits<long double>::denorm_min(), 1e-4940L, Least_Normal / 3,
+                                Least_Normal};  // whose text, 3.36210314311209E-4932, is just below it
+    for (long double V : Tiny) {
+        for (long double Signed : {V, -V}) {
+            long double Back = -1;
+            ASSERT_TRUE(Try_Read_Number(T.F, Format_Number(T.F, Signed), Back));
+            EXPECT_EQ(Back, 0);
+            EXPECT_EQ(Canonical_Number(Signed), 0) << Format_Number(T.F, Signed);
+            EXPECT_FALSE(std::signbit(Canonical_Number(Signed))) << Format_Number(T.F, Signed);
+        }
+    }
+    // Just above, the text reads back as a normal number.
+    long double Above = 3.3621031431121e-4932L;
+    EXPECT_EQ(Format_Number(T.F, Above), "3.3621031431121E-4932");
+    EXPECT_EQ(Canonical_Number(-Above), -Read_Number(T.F, "3.3621031431121E-4932"));
+    EXPECT_GE(Canonical_Number(Above), Least_Normal);
+}
+
+}  // namespace
+
+namespace {
+
+// Format_Number and Canonical_Fraction against the library conversions on over a million
+// values of the kinds that are hard to round, with both separators. bench/rounding/
+// check_rounding runs the same check on as many values as it is told.
+TEST(Number_Format, Rounding_Agrees_With_The_Library_On_Hard_Values)
+{
+    TTest_Form T;
+    TRounding_Samples Samples(20261213);
+    for (int Kind = 0; Kind < Rounding_Kind_Count; ++Kind) {
+        SCOPED_TRACE(Rounding_Kinds[Kind].Name);
+        int Failures = 0;
+        for (int I = 0; I < Rounding_Kinds[Kind].Test_Count && Failures < 5; ++I) {
+            T.F.Decimal_Separator = I % 2 ? ',' : '.';
+            std::string Difference = Rounding_Disagreement(T.F, Samples.Next(Kind));
+            if (!Difference.empty()) {
+                ++Failures;
+                ADD_FAILURE() << Difference;
+            }
+        }
+    }
+}
+
+// Every edge where the quick rounding changes its decimal exponent or gives way to the library:
+// the powers of two around its range and the powers of ten, and the halves below them, within
+// a few units of the last place.
+TEST(Number_Format, Rounding_Agrees_With_The_Library_At_Every_Edge)
+{
+    TTest_Form T;
+    std::vector<long double> Edges;
+    for (int B = -60; B <= 150; ++B) Edges.push_back(std::ldexp(1.0L, B));
+    for (int E = -35; E <= 50; ++E) {
+        Edges.push_back(Read_By_Library("1e" + std::to_string(E)));
+        Edges.push_back(Read_By_Library("9999999999999995e" + std::to_string(E - 16)));
+        Edges.push_back(Read_By_Library("1000000000000005e" + std::to_string(E - 15)));
+    }
+    const long double Infinity = std::numeric_limits<long double>::infinity();
+    for (long double Edge : Edges) {
+        long double Down = Edge, Up = Edge;
+        for (int Step = 0; Step <= 4; ++Step) {
+            for (long double V : {Down, Up, -Down, -Up}) {
+                std::string Difference = Rounding_Disagreement(T.F, V);
+                ASSERT_TRUE(Difference.empty()) << Difference;
+            }
+            Down = std::nextafter(Down, 0.0L);
+            Up = std::nextafter(Up, Infinity);
+        }
     }
 }
 

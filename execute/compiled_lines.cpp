@@ -40,6 +40,8 @@ enum class TForm : uint8_t {
     End_Sub,         // END_SUB, EXIT_SUB
     End_Fnc,         // END_FNC, EXIT_FNC
     Select,          // SELECT expression: to the CASE of its value, or END_SELECT
+    Read,            // READ target: the next DATA item, compiled once it was read
+    Restore,         // RESTORE, and RESTORE_LABEL with its DATA line in Line
     Trigger_Click,   // TRIGGER_CLICK n: the handler entered as the ordinary path enters it
 };
 
@@ -105,12 +107,10 @@ bool Same_Text(const std::string& A, const std::string& B)
     return true;
 }
 
-TCompile_Result Compile_Assignment(TForm1& F, const std::string& Upper, const std::string& Written, TCompiled_Line& L)
+// The target of an assignment or a READ (upper case): a variable or an element, with its
+// index expressions.
+TCompile_Result Compile_Target(TForm1& F, const std::string& Target, TCompiled_Line& L)
 {
-    size_t P = Upper.find('=');
-    if (P == std::string::npos) return TCompile_Result::Never;
-    std::string Target = Trim(Upper.substr(0, P));
-    std::string Expression = Written.substr(P + 1);
     std::string Name = Target;
     std::string Parts[3];
     if (!Target.empty() && Target.back() == ')') {
@@ -137,6 +137,16 @@ TCompile_Result Compile_Assignment(TForm1& F, const std::string& Upper, const st
     if (L.Form == TForm::Assign && L.Variable.Kind > Kind_Real) return TCompile_Result::Never;
     for (int D = 0; D < L.Count; ++D)
         if (!(L.Indexes[D] = Compile_Expression(F, Parts[D], 'N'))) return TCompile_Result::Not_Yet;
+    return TCompile_Result::Compiled;
+}
+
+TCompile_Result Compile_Assignment(TForm1& F, const std::string& Upper, const std::string& Written, TCompiled_Line& L)
+{
+    size_t P = Upper.find('=');
+    if (P == std::string::npos) return TCompile_Result::Never;
+    std::string Expression = Written.substr(P + 1);
+    TCompile_Result Target = Compile_Target(F, Trim(Upper.substr(0, P)), L);
+    if (Target != TCompile_Result::Compiled) return Target;
     char Entry = Element_Type_Of_Kind(L.Variable.Kind) == 1 ? 'S' : 'N';
     L.Value = Compile_Expression(F, Expression, Entry);
     return L.Value ? TCompile_Result::Compiled : TCompile_Result::Not_Yet;
@@ -280,6 +290,30 @@ TCompile_Result Compile_Line(TForm1& F, size_t Line, const TLine_Memo& M, TCompi
         L.Line = Case_End_Line(F, Here);
         return L.Line == 0 ? TCompile_Result::Never : TCompile_Result::Compiled;
     }
+    if (K->Handler == Execute_Read) {
+        // READ cuts an index at its first ")": an index holding parentheses stays with it.
+        const std::string Target_Text = Trim(M.P[1]);
+        const size_t Close = Target_Text.find(')');
+        if (Close != std::string::npos && Close + 1 != Target_Text.size()) return TCompile_Result::Never;
+        TCompile_Result Target = Compile_Target(F, Target_Text, L);
+        L.Form = TForm::Read;
+        return Target;
+    }
+    if (K->Handler == Execute_Restore) {
+        L.Form = TForm::Restore;
+        return TCompile_Result::Compiled;
+    }
+    if (K->Handler == Execute_Restore_Label) {
+        // The first DATA line from the label on, found as the statement finds it.
+        const std::string Name = M.Upper.size() > 14 ? M.Upper.substr(14) : std::string();
+        int32_t Label;
+        if (!Is_Label(F, Name, Label)) return TCompile_Result::Never;
+        for (size_t I = static_cast<size_t>(Label); I < F.Program_Lines.size() && L.Line == 0; ++I)
+            if (Upper_Case(F.Program_Lines[I]).rfind("DATA ", 0) == 0 && F.Program_Lines[I].size() > 5)
+                L.Line = static_cast<int32_t>(I);
+        L.Form = TForm::Restore;
+        return L.Line == 0 ? TCompile_Result::Never : TCompile_Result::Compiled;
+    }
     if (K->Handler == Execute_Select) {
         const TSelect_Entry* E = Entry_For(F.Blocks.Selects, &TSelect_Entry::Select_Line, Here);
         if (E == nullptr) return TCompile_Result::Never;
@@ -309,14 +343,18 @@ int32_t Index_Value(double X)
     return Round_To_Int32(X);
 }
 
-bool Store(TForm1& F, TCompiled_Line& L, size_t Offset)
+bool Store(TForm1& F, TCompiled_Line& L, size_t Offset, TCompiled_Expression& Value);
+
+bool Store(TForm1& F, TCompiled_Line& L, size_t Offset) { return Store(F, L, Offset, *L.Value); }
+
+bool Store(TForm1& F, TCompiled_Line& L, size_t Offset, TCompiled_Expression& Value)
 {
     Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(L.Variable.Index)];
     bool Array = L.Variable.Kind >= Kind_Int_Array1;
     switch (Element_Type_Of_Kind(L.Variable.Kind)) {
     case 0: {
         double X;
-        if (!Run_Compiled(F, *L.Value, X)) return false;
+        if (!Run_Compiled(F, Value, X)) return false;
         int32_t N = Index_Value(X);
         if (Array) V.Int_Elements[Offset] = N;
         else V.Integer_Value = N;
@@ -324,14 +362,14 @@ bool Store(TForm1& F, TCompiled_Line& L, size_t Offset)
     }
     case 1: {
         std::string S;
-        if (!Run_Compiled(F, *L.Value, S)) return false;
+        if (!Run_Compiled(F, Value, S)) return false;
         if (Array) V.Str_Elements[Offset] = std::move(S);
         else V.String_Value = std::move(S);
         return true;
     }
     default: {
         double X;
-        if (!Run_Compiled(F, *L.Value, X)) return false;
+        if (!Run_Compiled(F, Value, X)) return false;
         if (Array) V.Real_Elements[Offset] = X;
         else V.Real_Value = X;
         return true;
@@ -339,9 +377,13 @@ bool Store(TForm1& F, TCompiled_Line& L, size_t Offset)
     }
 }
 
-bool Run_Assign_Element(TForm1& F, TCompiled_Line& L)
+// Where the target's value goes: its element (or 0 for a variable); false when the target
+// is not there as compiled or an index leads to an error.
+bool Target_Offset(TForm1& F, TCompiled_Line& L, size_t& Offset)
 {
+    Offset = 0;
     if (!L.Variable.Find(F)) return false;
+    if (L.Count == 0) return true;
     int32_t Indexes[3] = {0, 0, 0};
     for (int D = 0; D < L.Count; ++D) {
         double X;
@@ -350,7 +392,52 @@ bool Run_Assign_Element(TForm1& F, TCompiled_Line& L)
     }
     if (!Check_Index(F, L.Variable.Index, L.Count, Indexes[0], Indexes[1], Indexes[2])) return false;
     const Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(L.Variable.Index)];
-    return Store(F, L, Element_Offset(V, Indexes[0], Indexes[1], Indexes[2]));
+    Offset = Element_Offset(V, Indexes[0], Indexes[1], Indexes[2]);
+    return true;
+}
+
+bool Run_Assign_Element(TForm1& F, TCompiled_Line& L)
+{
+    size_t Offset;
+    return Target_Offset(F, L, Offset) && Store(F, L, Offset);
+}
+
+// READ: the item is taken only once the target and the item's value are known to succeed;
+// an item read for the first time goes the ordinary way, which records what compiles it.
+bool Run_Read(TForm1& F, TCompiled_Line& L)
+{
+    size_t Offset;
+    int32_t Line;
+    size_t Index;
+    if (!F.Data_Found || !Target_Offset(F, L, Offset) || !Peek_Data(F, Line, Index)) return false;
+    std::vector<TData_Item>& Items = Data_Items_Of(F, Line).Items;
+    if (Index >= Items.size()) return false;
+    TData_Item& Item = Items[Index];
+    const int Which = Element_Type_Of_Kind(L.Variable.Kind) == 1 ? 1 : 0;
+    if (Item.Forms[Which] == nullptr) {
+        if (Item.Tries[Which] >= 3) return false;
+        Item.Forms[Which] = Compile_Expression(F, Item.Text, Which == 1 ? 'S' : 'N');
+        if (Item.Forms[Which] == nullptr) {
+            ++Item.Tries[Which];
+            return false;
+        }
+    }
+    if (!Store(F, L, Offset, *Item.Forms[Which])) return false;
+    Take_Data(F, Line, Index);
+    return true;
+}
+
+bool Run_Restore(TForm1& F, const TCompiled_Line& L)
+{
+    if (L.Line != 0) {
+        F.Data_Found = true;
+        F.First_Data_Line = L.Line;
+    } else if (!F.Data_Found) {
+        return false;  // the statement reports it
+    }
+    F.Current_Data_Line = F.First_Data_Line;
+    F.Data_Item = 0;
+    return true;
 }
 
 // The start value is stored before the end and step are evaluated, which may read the loop
@@ -546,6 +633,8 @@ bool Run(TForm1& F, TCompiled_Line& L)
     case TForm::End_Sub: Execute_End_Sub(F); return true;
     case TForm::End_Fnc: Execute_End_Fnc(F); return true;
     case TForm::Select: return Run_Select(F, L);
+    case TForm::Read: return Run_Read(F, L);
+    case TForm::Restore: return Run_Restore(F, L);
     case TForm::Trigger_Click: {
         double X;
         return Run_Compiled(F, *L.Value, X) && Trigger_Click_Directly(F, X);

@@ -61,9 +61,43 @@ void Set_Up_Data(TForm1& F, int32_t Start)
         if (!Is_Data_Line(F.Program_Lines[I])) continue;
         F.Data_Found = true;
         F.First_Data_Line = F.Current_Data_Line = static_cast<int32_t>(I);
-        F.First_Data_Text = F.Remaining_Data_Text = Data_List(F.Program_Lines[I]);
+        F.Data_Item = 0;
         return;
     }
+}
+
+TData_Items& Data_Items_Of(TForm1& F, int32_t Line)
+{
+    std::shared_ptr<TData_Items>& Items = F.Data_Items[Line];
+    if (Items == nullptr) {
+        Items = std::make_shared<TData_Items>();
+        // The items READ would cut one by one off the remaining list, until nothing remains.
+        std::string Remaining = Data_List(F.Program_Lines[static_cast<size_t>(Line)]);
+        while (!Remaining.empty()) Items->Items.push_back(TData_Item{Cut_Item(Remaining), {}, {0, 0}});
+    }
+    return *Items;
+}
+
+bool Peek_Data(TForm1& F, int32_t& Line, size_t& Index)
+{
+    Line = F.Current_Data_Line;
+    Index = F.Data_Item;
+    if (Index < Data_Items_Of(F, Line).Items.size()) return true;
+    size_t Next = static_cast<size_t>(Line) + 1;
+    while (Next < F.Program_Lines.size() && !Is_Data_Line(F.Program_Lines[Next])) ++Next;
+    if (Next >= F.Program_Lines.size()) return false;
+    Line = static_cast<int32_t>(Next);
+    Index = 0;
+    return true;
+}
+
+const std::string& Take_Data(TForm1& F, int32_t Line, size_t Index)
+{
+    static const std::string Nothing;
+    const std::vector<TData_Item>& Items = Data_Items_Of(F, Line).Items;
+    F.Current_Data_Line = Line;
+    F.Data_Item = Index < Items.size() ? Index + 1 : Index;
+    return Index < Items.size() ? Items[Index].Text : Nothing;
 }
 
 void Execute_Read(TForm1& F)
@@ -72,14 +106,10 @@ void Execute_Read(TForm1& F)
     TTarget Target;
     // Whatever is wrong with the target, READ reports an undefined variable.
     if (!Resolve_Target(F, F.P[1], Target)) { Report_Error(F, 28); return; }
-    if (F.Remaining_Data_Text.empty()) {
-        size_t Next = static_cast<size_t>(F.Current_Data_Line) + 1;
-        while (Next < F.Program_Lines.size() && !Is_Data_Line(F.Program_Lines[Next])) ++Next;
-        if (Next >= F.Program_Lines.size()) { Report_Error(F, 60); return; }  // Out of data
-        F.Current_Data_Line = static_cast<int32_t>(Next);
-        F.Remaining_Data_Text = Data_List(F.Program_Lines[Next]);
-    }
-    std::string Item = Cut_Item(F.Remaining_Data_Text);
+    int32_t Line;
+    size_t Index;
+    if (!Peek_Data(F, Line, Index)) { Report_Error(F, 60); return; }  // Out of data
+    const std::string Item = Take_Data(F, Line, Index);
     Store_Item(F, Target, Item);
 }
 
@@ -87,7 +117,7 @@ void Execute_Restore(TForm1& F)
 {
     if (!F.Data_Found) { Report_Error(F, 59); return; }
     F.Current_Data_Line = F.First_Data_Line;
-    F.Remaining_Data_Text = F.First_Data_Text;
+    F.Data_Item = 0;
 }
 
 void Execute_Restore_Label(TForm1& F)
@@ -96,6 +126,4 @@ void Execute_Restore_Label(TForm1& F)
     int32_t Line;
     if (!Is_Label(F, Name, Line)) { Report_Error(F, 56); return; }  // Not a legal label
     Set_Up_Data(F, Line);
-    F.Current_Data_Line = F.First_Data_Line;
-    F.Remaining_Data_Text = F.First_Data_Text;
 }

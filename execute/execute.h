@@ -164,8 +164,25 @@ void Execute_End_Fnc(TForm1& F);      // 217 (also EXIT_FNC)
 void Execute_Dim_Local(TForm1& F);    // 153, 154 and those of DIM
 
 // --- DATA ------------------------------------------------------------------------------
+// The items of one DATA line, cut once per run, with the compiled forms READ made of them
+// (a number and a text form).
+struct TCompiled_Expression;
+struct TData_Item {
+    std::string Text;
+    std::shared_ptr<TCompiled_Expression> Forms[2];
+    int Tries[2] = {0, 0};
+};
+struct TData_Items {
+    std::vector<TData_Item> Items;
+};
 // Finds the first DATA line at or after Start and makes it the reading position.
 void Set_Up_Data(TForm1& F, int32_t Start);
+TData_Items& Data_Items_Of(TForm1& F, int32_t Line);
+// Where the next READ takes its item, the reading position left as it is (the next DATA
+// line once the current one is read); false when the data are out.
+bool Peek_Data(TForm1& F, int32_t& Line, size_t& Index);
+// Takes the item at that position and moves past it; a line without items gives "".
+const std::string& Take_Data(TForm1& F, int32_t Line, size_t Index);
 // Evaluates Item by the element type of target T (a text for strings, a number rounded to
 // an integer for integers) and stores it there; false after error 29 or 52.
 struct TTarget;

@@ -113,6 +113,7 @@ void Init_Analyseur_De_Ligne(TForm1& F)
     F.Call_Kinds.clear();
     F.Saved_Result_Variables.clear();
     F.Data_Found = false;
+    F.Data_Items.clear();
     F.Token_List.clear();
     F.Type_String.clear();
     Declare_System_Variables(F);

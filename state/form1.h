@@ -95,9 +95,10 @@ struct TForm1 {
     int32_t Active_Fnc_Index = 0;       // table entry of Active_Fnc_Name
     bool Data_Found = false;            // a DATA line exists after the last set-up's start
     int32_t First_Data_Line = 0;        // DATA line found by the last set-up
-    std::string First_Data_Text;        // its list, as written
     int32_t Current_Data_Line = 0;      // DATA line being read
-    std::string Remaining_Data_Text;    // its list not yet read
+    size_t Data_Item = 0;               // its next item
+    // The items of each DATA line read so far, cut once, and what they compile to.
+    std::unordered_map<int32_t, std::shared_ptr<TData_Items>> Data_Items;
 
     // --- Labels ---
     std::vector<Tableau_Labels> Label_Table;  // entries 1 .. Label_Count - 1 in use

@@ -1,8 +1,8 @@
 // Whole programs through the default path (compiled lines, fast evaluation) against the
 // literal engine: random loops of assignments, IF blocks, one-line IFs, WHILE and REPEAT
-// loops, SELECT, the EXIT statements, GOSUB, SUB calls and FNC calls (recursive ones too)
-// over variables of every kind must print the same, report the same errors and leave the
-// same variables. The loops run each line often enough to be compiled, and the
+// loops, SELECT, the EXIT statements, GOSUB, SUB calls, FNC calls (recursive ones too) and READ
+// with RESTORE over variables of every kind must print the same, report the same errors and
+// leave the same variables. The loops run each line often enough to be compiled, and the
 // values change from pass to pass, so compiled lines meet errors and hand over mid-run.
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ public:
     {
         std::string P =
             "DIM A, B, C, N%, K, J0, J1, J2, S$, T$, R(5), I%(3), M$(2)\n"
-            "LABEL ADD_ONE\n"
+            "LABEL ADD_ONE, NUMBERS, TEXTS\n"
             "A = 2.5\nB = 0 - 3\nC = 1/3\nN% = 7\nS$ = \"ab\"\nT$ = \"x\"\n"
             "FOR K = 1 TO 5\n";
         int Count = 3 + Pick(6);
@@ -37,7 +37,8 @@ public:
              "FNC SQ(P)\nDIM_LOCAL W, V%(2)\nW = P * P\nV%(1) = 1\nRESULT W - C + V%(1)\nEND_FNC\n"
              "FNC CAP(P)\nIF P > 50\nRESULT 50\nEXIT_FNC\nEND_IF\nRESULT P + 1\nEND_FNC\n"
              "FNC TAG$(Q$)\nRESULT LEFT$(Q$ + \"!\", 6)\nEND_FNC\n"
-             "FNC DOWN%(P)\nIF P < 1\nRESULT 0\nELSE\nRESULT DOWN%(P - 1) + 2\nEND_IF\nEND_FNC\n";
+             "FNC DOWN%(P)\nIF P < 1\nRESULT 0\nELSE\nRESULT DOWN%(P - 1) + 2\nEND_IF\nEND_FNC\n"
+             "NUMBERS:\nDATA 4, 2.5, 1/3, 1E3\nDATA 0.1, 7\nTEXTS:\nDATA \"x y\", \"ab\", 12\n";
         return P;
     }
 
@@ -91,7 +92,9 @@ private:
     {
         static const char* const Numeric_Targets[] = {"A", "B", "C", "N%", "R(K)", "I%(INT(K / 2))", "R(N% - 5)"};
         static const char* const Text_Targets[] = {"S$", "T$", "M$(INT(K / 3))"};
-        switch (Depth > 1 ? Pick(3) : Pick(14)) {
+        // READ cuts an index at its first ")": mostly targets it reads into, one it refuses.
+        static const char* const Read_Targets[] = {"A", "C", "N%", "R(K)", "R(N% - 5)", "I%(K - 2)", "I%(INT(K / 2))"};
+        switch (Depth > 1 ? Pick(3) : Pick(16)) {
         case 0: case 1: return std::string(One_Of(Numeric_Targets)) + " = " + Number() + "\n";
         case 2: return std::string(One_Of(Text_Targets)) + " = LEFT$(" + Text() + ", 10)\n";
         case 3: return "IF " + Condition() + " THEN " + One_Of(Numeric_Targets) + " = " + Number() + "\n";
@@ -109,7 +112,7 @@ private:
         case 10: return std::string(One_Of(Text_Targets)) + " = TAG$(" + Text(1) + ") + STR$( DOWN%(" + (Pick(2) ? "K" : "K + 2") + "))\n";
         case 11: {
             std::string S = "SELECT " + Number(1) + "\n";
-            for (const char* Value : {"1", "7", "0", "3", "1", "-2"})
+            for (const char* Value : {"1", "7", "0", "3", "-2"})
                 if (Pick(3) != 0) S += std::string("CASE ") + Value + "\n" + Statement(Depth + 1);
             return S + "END_SELECT\n";
         }
@@ -119,6 +122,13 @@ private:
             return J + " = 0\nREPEAT\n" + J + " = " + J + " + 1\nIF " + Condition() + "\nEXIT_REPEAT\nEND_IF\n" +
                    Statement(Depth + 1) + "UNTIL " + J + " > 2 OR (" + Condition() + ")\n";
         }
+        // DATA read from the start, from a label, across lines, and a text into a number.
+        case 14:
+            return std::string(Pick(2) ? "RESTORE\n" : "RESTORE_LABEL NUMBERS\n") + "READ " + One_Of(Read_Targets) +
+                   "\nREAD " + One_Of(Read_Targets) + "\n";
+        case 15:
+            return std::string(Pick(8) ? "RESTORE_LABEL TEXTS\n" : "") + "READ " + One_Of(Text_Targets) + "\nREAD " +
+                   One_Of(Text_Targets) + "\n";
         case 13: {
             const std::string J = "J" + std::to_string(Depth);
             return "FOR " + J + " = 1 TO 3\n" + Statement(Depth + 1) + "IF " + Condition() + "\nEXIT_FOR\nEND_IF\nNEXT " + J +

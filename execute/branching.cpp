@@ -1,6 +1,7 @@
 // GOTO, GOSUB and RETURN, and the IF statements. Jumps set Current_Line to the line BEFORE
 // the next one to run, because the run loop adds 1 after every statement.
 #include "execute/execute.h"
+#include "execute/block_entries.h"
 
 #include "errors/errors.h"
 #include "expressions/expressions.h"
@@ -19,9 +20,7 @@ bool Find_Label_From(TForm1& F, size_t Start, int32_t& Line)
 
 const TIf_Entry* If_Entry_By(TForm1& F, int32_t TIf_Entry::*Field)
 {
-    for (size_t I = 1; I < F.Blocks.Ifs.size(); ++I)
-        if (F.Blocks.Ifs[I].*Field == F.Current_Line) return &F.Blocks.Ifs[I];
-    return nullptr;
+    return Entry_By(F, F.Blocks.Ifs, Field, Field == &TIf_Entry::If_Line ? 6 : 7);
 }
 
 void Block_If(TForm1& F)

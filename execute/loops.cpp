@@ -1,6 +1,7 @@
 // FOR/NEXT, WHILE/END_WHILE, REPEAT/UNTIL, SELECT/CASE and the EXIT statements. Partner lines
 // come from the tables of the structure passes.
 #include "execute/execute.h"
+#include "execute/block_entries.h"
 
 #include <cmath>
 
@@ -12,14 +13,6 @@
 
 namespace {
 
-// First entry of Table whose Field is the current line, or nullptr.
-template <typename TEntry>
-TEntry* Entry_By(TForm1& F, std::vector<TEntry>& Table, int32_t TEntry::*Field)
-{
-    for (size_t I = 1; I < Table.size(); ++I)
-        if (Table[I].*Field == F.Current_Line) return &Table[I];
-    return nullptr;
-}
 
 // Characters First..Last (1-based, inclusive) of Text, trimmed; empty when out of range.
 std::string Slice(const std::string& Text, size_t First, size_t Last)
@@ -93,7 +86,7 @@ void Execute_For(TForm1& F)
     Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(Index)];
     if (Kind == Kind_Integer) V.Integer_Value = Round_To_Int32(Start_Value);
     else V.Real_Value = Start_Value;
-    Tableau_Boucles_For* Loop = Entry_By(F, F.Blocks.Fors, &Tableau_Boucles_For::For_Line);
+    Tableau_Boucles_For* Loop = Entry_By(F, F.Blocks.Fors, &Tableau_Boucles_For::For_Line, 0);
     if (Loop == nullptr) { Report_Error(F, 42); return; }
     Loop->Variable = Name;
     Loop->Variable_Type = Kind;
@@ -109,7 +102,7 @@ void Execute_Next(TForm1& F)
 {
     int32_t Index = Find_Variable(F, F.P[1]);
     if (Index == 0) { Report_Error(F, 28); return; }
-    Tableau_Boucles_For* Loop = Entry_By(F, F.Blocks.Fors, &Tableau_Boucles_For::Next_Line);
+    Tableau_Boucles_For* Loop = Entry_By(F, F.Blocks.Fors, &Tableau_Boucles_For::Next_Line, 1);
     if (Loop == nullptr || Loop->Variable != F.P[1]) { Report_Error(F, 58); return; }
     Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(Index)];
     if (Next_Goes_On(V, *Loop)) F.Current_Line = Loop->For_Line;
@@ -134,14 +127,14 @@ void Execute_While(TForm1& F)
 {
     bool Value;
     if (!Condition_From(F, 7, Value) || Value) return;
-    TWhile_Entry* Loop = Entry_By(F, F.Blocks.Whiles, &TWhile_Entry::While_Line);
+    TWhile_Entry* Loop = Entry_By(F, F.Blocks.Whiles, &TWhile_Entry::While_Line, 2);
     if (Loop == nullptr) { Report_Error(F, 66); return; }  // No Corresponding END_WHILE found
     F.Current_Line = Loop->End_While_Line;
 }
 
 void Execute_End_While(TForm1& F)
 {
-    TWhile_Entry* Loop = Entry_By(F, F.Blocks.Whiles, &TWhile_Entry::End_While_Line);
+    TWhile_Entry* Loop = Entry_By(F, F.Blocks.Whiles, &TWhile_Entry::End_While_Line, 3);
     if (Loop == nullptr) { Report_Error(F, 106); return; }  // No corresponding WHILE found
     F.Current_Line = Loop->Loop_Back_Line - 1;
 }
@@ -150,7 +143,7 @@ void Execute_Until(TForm1& F)
 {
     bool Value;
     if (!Condition_From(F, 7, Value) || Value) return;
-    TRepeat_Entry* Loop = Entry_By(F, F.Blocks.Repeats, &TRepeat_Entry::Until_Line);
+    TRepeat_Entry* Loop = Entry_By(F, F.Blocks.Repeats, &TRepeat_Entry::Until_Line, 4);
     if (Loop == nullptr) { Report_Error(F, 67); return; }  // No Corresponding REPEAT found
     F.Current_Line = Loop->Repeat_Line;
 }
@@ -160,7 +153,7 @@ void Execute_Select(TForm1& F)
     double X = Evaluate_Numeric(F, F.P[1]);
     if (F.Expression_Error) { Report_Error(F, 29); return; }
     int32_t Value = Round_To_Int32(X);
-    TSelect_Entry* S = Entry_By(F, F.Blocks.Selects, &TSelect_Entry::Select_Line);
+    TSelect_Entry* S = Entry_By(F, F.Blocks.Selects, &TSelect_Entry::Select_Line, 5);
     if (S == nullptr) { Report_Error(F, 64); return; }  // Error in SELECT / END_SELECT structure
     for (size_t I = 0; I < S->Case_Values.size(); ++I) {
         if (S->Case_Values[I] == Value) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct TForm1;
@@ -56,6 +57,11 @@ struct TStructure_Tables {
     std::vector<TRoutine_Entry> Subs{1};
     std::vector<TRoutine_Entry> Fncs{1};
     std::vector<std::string> Result_Variables;  // made by the call expansion, in order
+    // Entries found at run time by one of their lines: a table's lines of one kind are
+    // indexed the first time a statement looks one up (a bit of Fields_Indexed each), and
+    // the index goes with the tables.
+    std::unordered_map<uint64_t, size_t> Entries_By_Line;
+    uint32_t Fields_Indexed = 0;
 };
 
 // --- Comments and line preparation -----------------------------------------------------

@@ -155,6 +155,21 @@ bool Sub_Call_Allowed(const TForm1& F) { return F.Sub_Depth + F.Fnc_Depth < Max_
 
 void Enter_Sub(TForm1& F, size_t Entry) { Enter_Call(F, false, Entry); }
 
+namespace {
+
+// One argument text per parameter of R, cut off Args; false when a parameter has none.
+bool Cut_Arguments(const TRoutine_Entry& R, std::string& Args, std::vector<std::string>& Arguments, bool& Had_Comma)
+{
+    Arguments.clear();
+    for (size_t K = 0; K < R.Parameters.size(); ++K) {
+        if (K > 0 && !Had_Comma) return false;
+        Arguments.push_back(Next_Argument(Args, Had_Comma));
+    }
+    return true;
+}
+
+}  // namespace
+
 bool Sub_Call_Parts(TForm1& F, const std::string& Written, size_t& Entry, std::vector<std::string>& Arguments)
 {
     std::string Name, Args;
@@ -162,13 +177,8 @@ bool Sub_Call_Parts(TForm1& F, const std::string& Written, size_t& Entry, std::v
     Entry = Last_Named(F.Blocks.Subs, Name);
     if (Entry == 0) return false;
     const TRoutine_Entry& R = F.Blocks.Subs[Entry];
-    Arguments.clear();
     bool Had_Comma = false;
-    for (size_t K = 0; K < R.Parameters.size(); ++K) {
-        if (K > 0 && !Had_Comma) return false;
-        Arguments.push_back(Next_Argument(Args, Had_Comma));
-    }
-    return R.Parameters.empty() || !Had_Comma;
+    return Cut_Arguments(R, Args, Arguments, Had_Comma) && (R.Parameters.empty() || !Had_Comma);
 }
 
 bool Fnc_Call_Parts(TForm1& F, const std::string& Written, size_t& Entry, std::vector<std::string>& Arguments,
@@ -179,12 +189,8 @@ bool Fnc_Call_Parts(TForm1& F, const std::string& Written, size_t& Entry, std::v
     Entry = Last_Named(F.Blocks.Fncs, Name);
     if (Entry == 0) return false;
     const TRoutine_Entry& R = F.Blocks.Fncs[Entry];
-    Arguments.clear();
     bool Had_Comma = false;
-    for (size_t K = 0; K < R.Parameters.size(); ++K) {
-        if (K > 0 && !Had_Comma) return false;
-        Arguments.push_back(Next_Argument(Args, Had_Comma));
-    }
+    if (!Cut_Arguments(R, Args, Arguments, Had_Comma)) return false;
     // A call line of the expansion names its result variable after the last argument.
     if (!R.Parameters.empty() && !Had_Comma) return false;
     Result_Variable = Upper_Case(Trim(Args));

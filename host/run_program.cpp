@@ -96,7 +96,6 @@ void Init_Analyseur_De_Ligne(TForm1& F)
     Reset_Objects(F);
     Dimensionne_Tableaux_Dynamiques(F);
     F.Current_Line = 0;
-    F.Split_Remainder.clear();
     Reset_Events(F);
     F.Blocks = TStructure_Tables();
     F.Sub_Active = false;

@@ -78,9 +78,6 @@ std::string Mask_Strings(const std::string& Text);
 // 0-based position of the first Word in Text that starts a word: at the start of Text or
 // after a blank or a colon, never inside a name; npos when none.
 size_t Find_Word(const std::string& Text, const std::string& Word);
-// Cuts Text at its first statement colon (rewriting a one-line IF); may set Split_Pending
-// and Split_Remainder. False when the walk ended inside a string (unclosed string).
-bool Split_Statement(TForm1& F, std::string& Text);
 
 // --- Structure passes ------------------------------------------------------------------
 // Each pass fills its table; an imbalance or a bad declaration is reported (structure

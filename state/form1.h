@@ -64,10 +64,6 @@ struct TForm1 {
     std::string Program_File;          // the program file as started (PARAM_VALUE$(0))
     std::string Message_Text;          // text held by the message and input functions
 
-    // --- Preparation ---
-    bool Split_Pending = false;   // Split_Statement cut the text
-    std::string Split_Remainder;  // the text after the cut
-
     // --- Errors and trace ---
     uint8_t Error_Language = 1;        // 1 English, 2 French; survives runs
     bool Error_Flag = false;           // stop flag of Run_Lines

@@ -858,6 +858,9 @@ std::shared_ptr<TCompiled_Expression> Compile_Expression(TForm1& F, const std::s
     E->Separator = F.Decimal_Separator;
     TBuilder B{*E, T, {}, {}};
     if (!Load_Symbols(F, B, S) || !Play_Out(B, *Plan)) return nullptr;
+    // Registers and names are numbered in 16 bits: a text that needs more stays with the
+    // ordinary evaluation (the numbers built here have wrapped, and are thrown away).
+    if (E->Registers.size() > size_t{UINT16_MAX} + 1 || E->Names.size() > size_t{UINT16_MAX} + 1) return nullptr;
     const char Wanted = Entry == 'N' ? 'N' : Entry == 'S' ? 'T' : 'L';
     if (B.Symbols.size() != 1 || B.Letters[0] != Wanted || B.Symbols[0].Register < 0) return nullptr;
     E->Result = static_cast<uint16_t>(B.Symbols[0].Register);

@@ -434,7 +434,7 @@ void Search_Loop(TForm1& F, TTokens& T, bool Logic, bool Resume, int First, uint
             if (P == None) continue;
             TOutcome_Of_Pass Outcome = Logic ? Apply_Logic(F, T, Pass, P) : Apply_Arithmetic(F, T, Pass, P, Inverted);
             if (Outcome != TOutcome_Of_Pass::Failed && Plan != nullptr)
-                Plan->push_back(TOp{Cycle, static_cast<uint16_t>(Pass), static_cast<uint16_t>(P), Logic, Inverted,
+                Plan->push_back(TOp{Cycle, static_cast<uint16_t>(Pass), static_cast<uint32_t>(P), Logic, Inverted,
                                     Outcome == TOutcome_Of_Pass::Declined});
         }
         Continuing = false;

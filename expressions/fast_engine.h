@@ -55,7 +55,7 @@ struct TScan {
 struct TOp {
     uint32_t Cycle;     // cycles of the loop, counted from 0 (the logic loop goes on counting)
     uint16_t Pass;      // pass number within its loop's cycle
-    uint16_t Position;  // token position of the rewrite
+    uint32_t Position;  // token position of the rewrite
     bool Logic;         // a pass of the logic loop
     bool Extra;         // addition and subtraction: the inverted form after a leading minus
     bool Declined;      // the pass found its occurrence but left it (it may still have read

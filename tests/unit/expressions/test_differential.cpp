@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "expressions/expressions.h"
+#include "expressions/fast_engine.h"
 #include "support/engine_outcome.h"
 #include "support/test_form.h"
 #include "values/values.h"
@@ -243,6 +244,33 @@ TEST(Differential, Compiled_Expressions_Match_The_Literal_Engine)
     // The generator's texts are mostly well formed: a compiled form that never ran would
     // leave this test checking nothing.
     EXPECT_GT(Compiled_Runs, Cases() / 4);
+}
+
+// Registers are numbered in 16 bits. A sum of 33,000 ones needs 65,999 of them: it is either
+// not compiled or compiled right, never run with numbers that wrapped. The plan is written
+// here (each sum taken at the end, where taking it is cheap): searching for it is the slow
+// part of such a text.
+TEST(Differential, Compiled_Expression_Beyond_The_Register_Numbers)
+{
+    TTest_Form T;
+    const size_t Terms = 33000;
+    std::string Text = "1";
+    for (size_t I = 1; I < Terms; ++I) Text += "+1";
+    std::unique_ptr<TScan> Own;
+    TScan& S = Fast_Scan(T.F, Text, Own);
+    ASSERT_TRUE(Own == nullptr && S.Ok);
+    TTokens Tokens;
+    TScan* Scanned = nullptr;
+    ASSERT_TRUE(Fast_Tokenize(T.F, Text, Tokens, Scanned, 2));
+    auto Plan = std::make_shared<std::vector<TOp>>();
+    for (size_t Left = 2 * Terms - 1; Left > 1; Left -= 2)
+        Plan->push_back(TOp{static_cast<uint32_t>(Plan->size() + 1), 2, static_cast<uint32_t>(Left - 3), false, false, false});
+    S.Plans.emplace_back(Fast_Guard(T.F, Tokens, 'N'), Plan);
+    std::shared_ptr<TCompiled_Expression> E = Compile_Expression(T.F, Text, 'N');
+    if (E == nullptr) return;
+    double X = 0;
+    ASSERT_TRUE(Run_Compiled(T.F, *E, X));
+    EXPECT_EQ(X, static_cast<double>(Terms));
 }
 
 // Declarations and removals change what a name finds: the compiled form hands over.

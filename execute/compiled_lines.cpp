@@ -651,9 +651,9 @@ namespace {
 // it has none (yet).
 TCompiled_Line* Compiled_Form(TForm1& F, size_t Line)
 {
-    TLine_Memo& M = F.Line_Memo[Line];
-    // The first run of a line goes the ordinary way: it records the plans compiled here.
-    if (!M.Valid) return nullptr;
+    // The first runs of a line go the ordinary way: they record the plans compiled here.
+    if (F.Line_Memo[Line] == nullptr || !F.Line_Memo[Line]->Valid) return nullptr;
+    TLine_Memo& M = *F.Line_Memo[Line];
     if (M.Compiled == nullptr) {
         if (M.Compile_Tries >= 3) return nullptr;
         auto L = std::make_shared<TCompiled_Line>();
@@ -677,7 +677,7 @@ bool Run_Line(TForm1& F, size_t Line, TCompiled_Line& L)
     // A line that keeps handing over (its variables changed kind for good) is compiled
     // again from the plans its ordinary runs record.
     if (++L.Fallbacks >= 16) {
-        TLine_Memo& M = F.Line_Memo[Line];
+        TLine_Memo& M = *F.Line_Memo[Line];
         M.Compiled.reset();
         ++M.Compile_Tries;
     }

@@ -129,7 +129,7 @@ void Prepare_Lines(TForm1& F)
     for (F.Current_Line = 0; F.Current_Line <= F.Last_Line; ++F.Current_Line) {
         TLine_Rest Rest;
         Rest.Work = F.Source_Lines[static_cast<size_t>(F.Current_Line)];
-        const std::string Number = std::to_string(F.Current_Line + 1);
+        const int32_t Number = F.Current_Line + 1;
         for (;;) {
             Rest.Trim();
             if (Rest.Size() == 0) break;

@@ -3,6 +3,7 @@
 #include "prepare/prepare.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "errors/errors.h"
 #include "execute/execute.h"
@@ -13,12 +14,20 @@ namespace {
 
 bool Starts(const std::string& U, const char* Prefix) { return U.rfind(Prefix, 0) == 0; }
 
-// Trimmed, upper-cased text of every program line: what the passes compare.
+// Trimmed, upper-cased text of every program line that may be a block line: what the
+// passes compare. Every block keyword starts with one of these letters; other lines are left
+// empty, so that a long program is not copied whole by every pass.
 std::vector<std::string> Upper_Lines(const TForm1& F)
 {
-    std::vector<std::string> Lines;
-    Lines.reserve(F.Program_Lines.size());
-    for (const std::string& L : F.Program_Lines) Lines.push_back(Upper_Case(Trim(L)));
+    std::vector<std::string> Lines(F.Program_Lines.size());
+    for (size_t I = 0; I < Lines.size(); ++I) {
+        const std::string& L = F.Program_Lines[I];
+        size_t First = 0;
+        while (First < L.size() && static_cast<unsigned char>(L[First]) <= ' ') ++First;
+        if (First == L.size()) continue;
+        char C = static_cast<char>(L[First] & ~0x20);  // ASCII upper case
+        if (std::string_view("CEFINRSUW").find(C) != std::string_view::npos) Lines[I] = Upper_Case(Trim(L));
+    }
     return Lines;
 }
 
@@ -116,7 +125,7 @@ void If_Pass(TForm1& F)
         if (Is_Block_If(U[I])) {
             if (!Open && Ifs == End_Ifs) {
                 Open = true;
-                Open_Number = F.Line_Numbers[I];
+                Open_Number = std::to_string(F.Line_Numbers[I]);
                 Open_Text = F.Program_Lines[I];
             }
             ++Ifs;

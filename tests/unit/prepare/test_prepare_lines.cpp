@@ -23,7 +23,7 @@ std::string Prepare(const std::string& Source, TTest_Form& T)
     std::string Out;
     for (size_t I = 0; I < T.F.Program_Lines.size(); ++I) {
         if (I > 0) Out += " | ";
-        Out += T.F.Line_Numbers[I] + ":" + T.F.Program_Lines[I];
+        Out += std::to_string(T.F.Line_Numbers[I]) + ":" + T.F.Program_Lines[I];
     }
     return Out;
 }
@@ -97,7 +97,7 @@ TEST(Prepare_Lines, Agrees_With_The_Plain_Cutting)
         Prepare_Lines(T.F);
         std::vector<std::string> Got;
         for (size_t I = 0; I < T.F.Program_Lines.size(); ++I)
-            Got.push_back(T.F.Line_Numbers[I] + ":" + T.F.Program_Lines[I]);
+            Got.push_back(std::to_string(T.F.Line_Numbers[I]) + ":" + T.F.Program_Lines[I]);
         if (T.F.Error_Flag) {
             ASSERT_EQ(T.Platform.Errors.size(), 1u);
             const std::string& M = T.Platform.Errors[0];

@@ -114,7 +114,7 @@ TEST(Call_Expansion, Hoists_Calls_Innermost_First)
                            C.Line + "\n");
         std::vector<std::string> Lines(T.F.Program_Lines.begin() + 6, T.F.Program_Lines.end());
         EXPECT_EQ(Lines, C.Lines) << C.Line;
-        for (size_t I = 6; I < T.F.Line_Numbers.size(); ++I) EXPECT_EQ(T.F.Line_Numbers[I], "7");
+        for (size_t I = 6; I < T.F.Line_Numbers.size(); ++I) EXPECT_EQ(T.F.Line_Numbers[I], 7);
     }
 }
 
@@ -247,7 +247,7 @@ TEST(Structure_Passes, Pairing_Agrees_With_The_Plain_Walk)
         }
         TTest_Form T;
         T.F.Program_Lines = Lines;
-        T.F.Line_Numbers.assign(Lines.size(), "1");
+        T.F.Line_Numbers.assign(Lines.size(), 1);
         T.F.Error_Trap_On = true;  // a structure error is then only recorded
         int Elses = 0, Ifs = 0;
         for (const std::string& L : Lines) Elses += L == "ELSE", Ifs += L == "IF A";

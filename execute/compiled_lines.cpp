@@ -142,7 +142,7 @@ TCompile_Result Compile_Target(TForm1& F, const std::string& Target, TCompiled_L
 
 TCompile_Result Compile_Assignment(TForm1& F, const std::string& Upper, const std::string& Written, TCompiled_Line& L)
 {
-    size_t P = Upper.find('=');
+    size_t P = Assignment_Equals(Upper);
     if (P == std::string::npos) return TCompile_Result::Never;
     std::string Expression = Written.substr(P + 1);
     TCompile_Result Target = Compile_Target(F, Trim(Upper.substr(0, P)), L);

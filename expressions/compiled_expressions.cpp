@@ -14,11 +14,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "expressions/expressions.h"
 #include "expressions/fast_engine.h"
+#include "expressions/token_list.h"
 #include "state/form1.h"
 #include "state/state.h"
 #include "values/values.h"
@@ -151,6 +153,10 @@ namespace {
 
 // --- Building ---
 
+// Registers and names are numbered in 16 bits: a text that needs more stays with the
+// ordinary evaluation (numbers built past this have wrapped, and are thrown away).
+constexpr size_t Register_Numbers = size_t{UINT16_MAX} + 1;
+
 // A symbol of the played-out plan: a register, or a token left as it was.
 struct TSymbol {
     int Register = -1;
@@ -160,8 +166,15 @@ struct TSymbol {
 struct TBuilder {
     TCompiled_Expression& E;
     const TTokens& T;
+    // Symbols and letters by token number; List holds the ones left, in order, and turns
+    // the positions of the plan into token numbers.
     std::vector<TSymbol> Symbols;
     std::string Letters;
+    TToken_List List;
+
+    size_t Size() const { return List.Size(); }
+    char Letter(size_t P) const { return P < Size() ? Letters[List.At(P)] : '\0'; }
+    TSymbol& Symbol(size_t P) { return Symbols[List.At(P)]; }
 
     uint16_t New_Register(char Letter)
     {
@@ -175,19 +188,30 @@ struct TBuilder {
     // The register at symbol P, which must hold a Letter.
     bool Operand(size_t P, char Letter, uint16_t& Register) const
     {
-        if (P >= Symbols.size() || Letters[P] != Letter || Symbols[P].Register < 0) return false;
-        Register = static_cast<uint16_t>(Symbols[P].Register);
+        if (P >= Size()) return false;
+        const uint32_t K = List.At(P);
+        if (Letters[K] != Letter || Symbols[K].Register < 0) return false;
+        Register = static_cast<uint16_t>(Symbols[K].Register);
         return true;
     }
 
-    bool Matches(size_t P, const std::string& Pattern) const { return Letters.compare(P, Pattern.size(), Pattern) == 0; }
+    bool Matches(size_t P, const std::string& Pattern) const
+    {
+        if (P + Pattern.size() > Size()) return false;
+        uint32_t K = List.At(P);
+        for (char C : Pattern) {
+            if (Letters[K] != C) return false;
+            K = List.Next(K);
+        }
+        return true;
+    }
 
     void Replace(size_t P, size_t Count, TSymbol Result, char Letter)
     {
-        Symbols.erase(Symbols.begin() + static_cast<std::ptrdiff_t>(P) + 1,
-                      Symbols.begin() + static_cast<std::ptrdiff_t>(P + Count));
-        Symbols[P] = Result;
-        Letters.replace(P, Count, 1, Letter);
+        const uint32_t K = List.At(P);
+        for (size_t I = 1; I < Count; ++I) List.Remove(List.Next(K));
+        Symbols[K] = Result;
+        Letters[K] = Letter;
     }
 
     uint16_t Emit(TInstruction I, char Letter)
@@ -197,7 +221,7 @@ struct TBuilder {
         return I.Target;
     }
 
-    std::string Name_At(size_t P) const { return Upper_Of(T.Slots[Symbols[P].Token]); }
+    std::string Name_At(size_t P) const { return Upper_Of(T.Slots[Symbols[List.At(P)].Token]); }
 
     bool Arithmetic(int Pass, size_t P, bool Inverted);
     bool Function(int Pass, size_t P);
@@ -210,7 +234,7 @@ bool TBuilder::Arithmetic(int Pass, size_t P, bool Inverted)
     if (Pass <= 3) {
         static const char Ops[] = {'/', '*', '+', '-'};
         uint16_t A, B;
-        if (!Operand(P, 'N', A) || !Operand(P + 2, 'N', B) || Letters[P + 1] != Ops[Pass]) return false;
+        if (!Operand(P, 'N', A) || !Operand(P + 2, 'N', B) || Letter(P + 1) != Ops[Pass]) return false;
         TInstruction I;
         if (Pass == 0) I.Code = TCode::Divide;
         else if (Pass == 1) I.Code = TCode::Multiply;
@@ -224,11 +248,11 @@ bool TBuilder::Arithmetic(int Pass, size_t P, bool Inverted)
     if (Pass < Parentheses_Pass()) return Element(Pass - Element_Pass() + 1, P);
     if (Pass == Parentheses_Pass()) {
         if (!Matches(P, "(N)")) return false;
-        Replace(P, 3, Symbols[P + 1], 'N');
+        Replace(P, 3, Symbol(P + 1), 'N');
         return true;
     }
     uint16_t A, B;
-    if (!Operand(P, 'T', A) || !Operand(P + 2, 'T', B) || Letters[P + 1] != '+') return false;
+    if (!Operand(P, 'T', A) || !Operand(P + 2, 'T', B) || Letter(P + 1) != '+') return false;
     TInstruction I;
     I.Code = TCode::Concatenate;
     I.Args[0] = A;
@@ -283,7 +307,7 @@ bool TBuilder::Function(int Pass, size_t P)
 bool TBuilder::Element(int Count, size_t P)
 {
     static const char* const Patterns[] = {"V(N)", "V(N,N)", "V(N,N,N)"};
-    if (!Matches(P, Patterns[Count - 1]) || Symbols[P].Register >= 0) return false;
+    if (!Matches(P, Patterns[Count - 1]) || Symbol(P).Register >= 0) return false;
     // The name: its position among the names of the text gives its guarded entry.
     const std::string Name = Name_At(P);
     size_t Which = E.Names.size();
@@ -311,9 +335,9 @@ bool TBuilder::Logic(int Pass, size_t P)
     case 0:
     case 1: {
         char L = Pass == 0 ? 'N' : 'T';
-        if (!Operand(P, L, A) || !Operand(P + 2, L, B) || Letters[P + 1] != 'C') return false;
+        if (!Operand(P, L, A) || !Operand(P + 2, L, B) || Letter(P + 1) != 'C') return false;
         TCompare C;
-        if (!Comparison_Of(T.Slots[Symbols[P + 1].Token].Text, C)) return false;
+        if (!Comparison_Of(T.Slots[Symbol(P + 1).Token].Text, C)) return false;
         // Texts have no order: only equality compares them.
         if (Pass == 1 && C != TCompare::Equal && C != TCompare::Different) return false;
         I.Code = Pass == 0 ? TCode::Compare_Numbers : TCode::Compare_Texts;
@@ -334,7 +358,7 @@ bool TBuilder::Logic(int Pass, size_t P)
         return true;
     default:
         if (!Matches(P, "(L)")) return false;
-        Replace(P, 3, Symbols[P + 1], 'L');
+        Replace(P, 3, Symbol(P + 1), 'L');
         return true;
     }
     I.Args[0] = A;
@@ -350,6 +374,8 @@ bool Load_Symbols(TForm1& F, TBuilder& B, const TScan& S)
     TCompiled_Expression& E = B.E;
     const TTokens& T = B.T;
     B.Letters = T.Letters;
+    // The register of the first load of each name (with its letter).
+    std::unordered_map<std::string, int> Loaded;
     for (size_t I = 0; I < T.Slots.size(); ++I) {
         TSymbol Symbol{-1, I};
         const TSlot& Slot = T.Slots[I];
@@ -361,10 +387,8 @@ bool Load_Symbols(TForm1& F, TBuilder& B, const TScan& S)
             N.Kind = N.Index == 0 ? Kind_None : F.Variables.Entries[static_cast<size_t>(N.Index)].Kind;
             E.Names.push_back(N);
             // A name written twice is read once: nothing can change it in between.
-            for (size_t K = 0; K < I && Symbol.Register < 0; ++K)
-                if (B.Symbols[K].Register >= 0 && S.Letters[K] == 'V' && S.Upper_Names[K] == N.Upper &&
-                    T.Letters[K] == Letter)
-                    Symbol.Register = B.Symbols[K].Register;
+            const std::string Key = N.Upper + '\0' + Letter;
+            if (auto Found = Loaded.find(Key); Found != Loaded.end()) Symbol.Register = Found->second;
             if (Symbol.Register < 0 && (Letter == 'N' || Letter == 'T')) {
                 TInstruction Load;
                 Load.Code = N.Kind == Kind_Integer ? TCode::Load_Integer
@@ -373,6 +397,7 @@ bool Load_Symbols(TForm1& F, TBuilder& B, const TScan& S)
                 if ((Letter == 'T') != (N.Kind == Kind_String)) return false;
                 Load.Name = static_cast<uint16_t>(E.Names.size() - 1);
                 Symbol.Register = B.Emit(Load, Letter);
+                Loaded.emplace(Key, Symbol.Register);
             }
         } else if (Letter == 'N') {
             if (!Slot.Has_Value) return false;  // unreadable: reading it throws
@@ -398,6 +423,7 @@ bool Load_Symbols(TForm1& F, TBuilder& B, const TScan& S)
         }
         B.Symbols.push_back(Symbol);
     }
+    B.List.Build(B.Symbols.size());
     return true;
 }
 
@@ -421,7 +447,8 @@ bool Play_Out(TBuilder& B, const std::vector<TOp>& Plan)
 {
     for (const TOp& Op : Plan) {
         if (Stop_Requested()) return false;  // a long text: the ordinary evaluation ends it
-        if (Op.Position >= B.Symbols.size()) return false;
+        if (Op.Position >= B.Size()) return false;
+        if (B.E.Registers.size() > Register_Numbers || B.E.Names.size() > Register_Numbers) return false;
         if (Op.Declined) {
             if (!Declined_By_Name(B, Op)) return false;
             continue;
@@ -856,14 +883,12 @@ std::shared_ptr<TCompiled_Expression> Compile_Expression(TForm1& F, const std::s
     auto E = std::make_shared<TCompiled_Expression>();
     E->Entry = Entry;
     E->Separator = F.Decimal_Separator;
-    TBuilder B{*E, T, {}, {}};
+    TBuilder B{*E, T, {}, {}, {}};
     if (!Load_Symbols(F, B, S) || !Play_Out(B, *Plan)) return nullptr;
-    // Registers and names are numbered in 16 bits: a text that needs more stays with the
-    // ordinary evaluation (the numbers built here have wrapped, and are thrown away).
-    if (E->Registers.size() > size_t{UINT16_MAX} + 1 || E->Names.size() > size_t{UINT16_MAX} + 1) return nullptr;
+    if (E->Registers.size() > Register_Numbers || E->Names.size() > Register_Numbers) return nullptr;
     const char Wanted = Entry == 'N' ? 'N' : Entry == 'S' ? 'T' : 'L';
-    if (B.Symbols.size() != 1 || B.Letters[0] != Wanted || B.Symbols[0].Register < 0) return nullptr;
-    E->Result = static_cast<uint16_t>(B.Symbols[0].Register);
+    if (B.Size() != 1 || B.Letter(0) != Wanted || B.Symbol(0).Register < 0) return nullptr;
+    E->Result = static_cast<uint16_t>(B.Symbol(0).Register);
     Fuse_Int_Of_Quotient(*E);
     for (size_t R = 0; R < E->Registers.size(); ++R)
         if (!E->Info[R].Literal && (E->Info[R].Letter == 'T' || E->Info[R].Carries_Text))

@@ -11,6 +11,7 @@
 
 #include "execute/execute.h"
 #include "expressions/expressions.h"
+#include "expressions/pattern_index.h"
 
 struct TForm1;
 
@@ -32,6 +33,8 @@ struct TTokens {
     std::vector<TSlot> Slots;
     std::string Letters;
     std::unique_ptr<TScan> Own_Scan;  // a scan the cache had no room for
+    // A long list while it is reduced: Slots stay by token number, the letters are here.
+    std::unique_ptr<TPattern_Index> Long;
 };
 
 struct TOp;
@@ -80,5 +83,8 @@ TScan& Fast_Scan(TForm1& F, const std::string& Text, std::unique_ptr<TScan>& Own
 // The tokenizer's substitutions on slots; false after a bad character. Entry receives the
 // scan, which keeps the plans of the text.
 bool Fast_Tokenize(TForm1& F, const std::string& Text, TTokens& T, TScan*& Entry, int Localizations);
+// Lists longer than this many tokens are reduced on a pattern index; tests set 0 to run every
+// list that way. Returns the threshold it replaces.
+size_t Set_Long_Reduction_Threshold(size_t Tokens);
 // The guard key of a plan: entry letter, letters after substitution, kinds of names left.
 std::string Fast_Guard(TForm1& F, const TTokens& T, char Entry);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "expressions/expressions.h"
+#include "expressions/fast_engine.h"
 #include "support/test_form.h"
 #include "values/values.h"
 
@@ -166,11 +167,11 @@ int Programs()
     return Text ? std::atoi(Text) / 10 : 2000;
 }
 
-TEST(Differential, Programs_Run_The_Same_Both_Ways)
+void Check_Programs(uint64_t Generator_Seed, int Count)
 {
-    TProgram_Generator Generator(Seed() + 3);
+    TProgram_Generator Generator(Generator_Seed);
     int Finished = 0;
-    for (int I = 0; I < Programs(); ++I) {
+    for (int I = 0; I < Count; ++I) {
         const std::string Source = Generator.Program();
         TRun_Result Literal = Run_Program_Text(Source, true);
         TRun_Result Default = Run_Program_Text(Source, false);
@@ -183,7 +184,17 @@ TEST(Differential, Programs_Run_The_Same_Both_Ways)
         }
     }
     // Most programs must run to their end, or the loops would compile little.
-    EXPECT_GT(Finished, Programs() / 4);
+    EXPECT_GT(Finished, Count / 4);
+}
+
+TEST(Differential, Programs_Run_The_Same_Both_Ways) { Check_Programs(Seed() + 3, Programs()); }
+
+// The same with every token list reduced on the pattern index, plans and replays included.
+TEST(Differential, Programs_Run_The_Same_With_Indexed_Reduction)
+{
+    size_t Threshold = Set_Long_Reduction_Threshold(0);
+    Check_Programs(Seed() + 7, Programs() / 2);
+    Set_Long_Reduction_Threshold(Threshold);
 }
 
 }  // namespace

@@ -165,12 +165,12 @@ std::string Exact(double X)
     return Buffer;
 }
 
-TEST(Differential, Fast_Path_Matches_The_Literal_Engine)
+void Check_Fast_Path(uint64_t Generator_Seed)
 {
     TTest_Form T;
     T.Run(Fixture_Program);
     ASSERT_TRUE(T.Platform.Errors.empty());
-    TGenerator Generator(Seed());
+    TGenerator Generator(Generator_Seed);
     TValue_Changer Change_Values(T.F);
     for (int I = 0; I < Cases(); ++I) {
         std::string Text = Generator.Expression();
@@ -188,6 +188,17 @@ TEST(Differential, Fast_Path_Matches_The_Literal_Engine)
         ASSERT_TRUE(Literal == Fast) << "logical: " << Text << "\n" << Literal << "\n" << Fast;
         }
     }
+}
+
+TEST(Differential, Fast_Path_Matches_The_Literal_Engine) { Check_Fast_Path(Seed()); }
+
+// Long token lists are reduced on a pattern index; with no threshold every list is, so the
+// index meets every pass, rule and failure the generator makes.
+TEST(Differential, Indexed_Reduction_Matches_The_Literal_Engine)
+{
+    size_t Threshold = Set_Long_Reduction_Threshold(0);
+    Check_Fast_Path(Seed() + 5);
+    Set_Long_Reduction_Threshold(Threshold);
 }
 
 // A compiled expression either gives exactly the literal engine's result, with no error

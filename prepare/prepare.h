@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -69,8 +70,9 @@ struct TStructure_Tables {
 void Strip_Rem_Comments(TForm1& F);
 // The same for apostrophe comments.
 void Strip_Quote_Comments(TForm1& F);
-// Fills Program_Lines and Line_Numbers from Source_Lines; raises Error_Flag and shows the
-// unclosed-string message when a cut line holds an unclosed string.
+// Fills Program_Lines and Line_Numbers from Source_Lines, taking their texts (Source_Lines
+// is left with empty lines); raises Error_Flag and shows the unclosed-string message when a
+// cut line holds an unclosed string.
 void Prepare_Lines(TForm1& F);
 // Copy of Text with every character inside double quotes replaced by a blank (the quotes
 // stay), so positions found in the copy are valid in Text.
@@ -78,6 +80,10 @@ std::string Mask_Strings(const std::string& Text);
 // 0-based position of the first Word in Text that starts a word: at the start of Text or
 // after a blank or a colon, never inside a name; npos when none.
 size_t Find_Word(const std::string& Text, const std::string& Word);
+
+// Trimmed, upper-cased text of every program line that starts with one of First_Letters,
+// empty for the others: what a pass compares, without a copy of a long program.
+std::vector<std::string> Block_Lines(const TForm1& F, std::string_view First_Letters);
 
 // --- Structure passes ------------------------------------------------------------------
 // Each pass fills its table; an imbalance or a bad declaration is reported (structure

@@ -1,5 +1,6 @@
 // From source lines to prepared statements: trimming, cutting at statement colons and the
-// rewriting of a one-line IF into a block IF, with the source line number of each entry.
+// rewriting of a one-line IF into a block IF, with the source line number of each entry. The
+// source lines are taken over (left empty).
 // A source line is cut in place: what is left after a cut is never copied, so a line of
 // many statements is prepared in time linear in its length.
 #include "prepare/prepare.h"
@@ -126,9 +127,12 @@ std::string Trimmed(const std::string& Text)
 void Prepare_Lines(TForm1& F)
 {
     F.Last_Line = static_cast<int32_t>(F.Source_Lines.size()) - 1;
+    F.Program_Lines.reserve(F.Program_Lines.size() + F.Source_Lines.size());
+    F.Line_Numbers.reserve(F.Line_Numbers.size() + F.Source_Lines.size());
     for (F.Current_Line = 0; F.Current_Line <= F.Last_Line; ++F.Current_Line) {
+        // Each source line is taken, not copied: a long program is not held twice.
         TLine_Rest Rest;
-        Rest.Work = F.Source_Lines[static_cast<size_t>(F.Current_Line)];
+        Rest.Work = std::move(F.Source_Lines[static_cast<size_t>(F.Current_Line)]);
         const int32_t Number = F.Current_Line + 1;
         for (;;) {
             Rest.Trim();
@@ -139,7 +143,8 @@ void Prepare_Lines(TForm1& F)
                 Report_Unclosed_String(F, Rest.Work.substr(Rest.Start));
                 return;
             }
-            if (Cut == TCut::Whole) Statement = Rest.Take(Rest.Size(), Rest.Size());
+            if (Cut == TCut::Whole && Rest.Start == 0) Statement = std::move(Rest.Work);  // the line as it is
+            else if (Cut == TCut::Whole) Statement = Rest.Take(Rest.Size(), Rest.Size());
             else Statement = Trimmed(Statement);
             if (!Statement.empty()) {
                 F.Line_Numbers.push_back(Number);

@@ -14,22 +14,7 @@ namespace {
 
 bool Starts(const std::string& U, const char* Prefix) { return U.rfind(Prefix, 0) == 0; }
 
-// Trimmed, upper-cased text of every program line that may be a block line: what the
-// passes compare. Every block keyword starts with one of these letters; other lines are left
-// empty, so that a long program is not copied whole by every pass.
-std::vector<std::string> Upper_Lines(const TForm1& F)
-{
-    std::vector<std::string> Lines(F.Program_Lines.size());
-    for (size_t I = 0; I < Lines.size(); ++I) {
-        const std::string& L = F.Program_Lines[I];
-        size_t First = 0;
-        while (First < L.size() && static_cast<unsigned char>(L[First]) <= ' ') ++First;
-        if (First == L.size()) continue;
-        char C = static_cast<char>(L[First] & ~0x20);  // ASCII upper case
-        if (std::string_view("CEFINRSUW").find(C) != std::string_view::npos) Lines[I] = Upper_Case(Trim(L));
-    }
-    return Lines;
-}
+std::vector<std::string> Upper_Lines(const TForm1& F) { return Block_Lines(F, "CEFINRSUW"); }
 
 int32_t Index_Of(size_t I) { return static_cast<int32_t>(I); }
 
@@ -275,4 +260,19 @@ void Select_Pass(TForm1& F)
         Report_Structure_Error(F, Errors[I]);
         return;
     }
+}
+
+std::vector<std::string> Block_Lines(const TForm1& F, std::string_view First_Letters)
+{
+    std::vector<std::string> Lines(F.Program_Lines.size());
+    for (size_t I = 0; I < Lines.size(); ++I) {
+        const std::string& L = F.Program_Lines[I];
+        size_t First = 0;
+        while (First < L.size() && static_cast<unsigned char>(L[First]) <= ' ') ++First;
+        if (First == L.size()) continue;
+        char C = L[First];
+        if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
+        if (First_Letters.find(C) != std::string_view::npos) Lines[I] = Upper_Case(Trim(L));
+    }
+    return Lines;
 }

@@ -82,8 +82,20 @@ std::string Mask_Strings(const std::string& Text);
 size_t Find_Word(const std::string& Text, const std::string& Word);
 
 // Trimmed, upper-cased text of every program line that starts with one of First_Letters,
-// empty for the others: what a pass compares, without a copy of a long program.
-std::vector<std::string> Block_Lines(const TForm1& F, std::string_view First_Letters);
+// empty for the others: what a pass compares. Only those lines are kept, so that a pass does
+// not copy a long program.
+class TBlock_Lines {
+public:
+    size_t size() const { return Slot.size(); }
+    const std::string& operator[](size_t Line) const { return Slot[Line] < 0 ? Empty : Texts[static_cast<size_t>(Slot[Line])]; }
+    void Add(int32_t Text_Slot) { Slot.push_back(Text_Slot); }
+    std::vector<std::string> Texts;
+
+private:
+    std::vector<int32_t> Slot;  // per line: its text in Texts, -1 when empty
+    std::string Empty;
+};
+TBlock_Lines Block_Lines(const TForm1& F, std::string_view First_Letters);
 
 // --- Structure passes ------------------------------------------------------------------
 // Each pass fills its table; an imbalance or a bad declaration is reported (structure

@@ -65,7 +65,7 @@ void Routine_Pass(TForm1& F, const TRoutine_Kind& K, std::vector<TRoutine_Entry>
 {
     Table.assign(1, TRoutine_Entry());
     // Declarations start with S or F, their ends with E.
-    std::vector<std::string> U = Block_Lines(F, "EFS");
+    TBlock_Lines U = Block_Lines(F, "EFS");
     int32_t Starts = 0, Ends = 0;
     for (size_t I = 0; I < U.size(); ++I) {
         if (U[I] == K.End_Keyword) ++Ends;

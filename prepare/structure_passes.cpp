@@ -14,7 +14,7 @@ namespace {
 
 bool Starts(const std::string& U, const char* Prefix) { return U.rfind(Prefix, 0) == 0; }
 
-std::vector<std::string> Upper_Lines(const TForm1& F) { return Block_Lines(F, "CEFINRSUW"); }
+TBlock_Lines Upper_Lines(const TForm1& F) { return Block_Lines(F, "CEFINRSUW"); }
 
 int32_t Index_Of(size_t I) { return static_cast<int32_t>(I); }
 
@@ -22,7 +22,7 @@ int32_t Index_Of(size_t I) { return static_cast<int32_t>(I); }
 // one): the first closing line after it at its own depth, where lines that open add a level
 // and lines that close take one off. One walk with a stack of the open lines.
 template <typename TOpens, typename TCloses>
-std::vector<int32_t> Partners(const std::vector<std::string>& U, TOpens Opens, TCloses Closes)
+std::vector<int32_t> Partners(const TBlock_Lines& U, TOpens Opens, TCloses Closes)
 {
     std::vector<int32_t> Partner(U.size(), 0);
     std::vector<size_t> Open;
@@ -39,11 +39,11 @@ std::vector<int32_t> Partners(const std::vector<std::string>& U, TOpens Opens, T
 
 // Counts lines of both kinds and reports the imbalance; false when an error was reported.
 template <typename TOpens, typename TCloses>
-bool Counts_Balance(TForm1& F, const std::vector<std::string>& U, TOpens Opens, TCloses Closes,
+bool Counts_Balance(TForm1& F, const TBlock_Lines& U, TOpens Opens, TCloses Closes,
                     int32_t More_Closing, int32_t More_Opening)
 {
     int32_t Open = 0, Close = 0;
-    for (const std::string& L : U) {
+    for (const std::string& L : U.Texts) {
         if (Opens(L)) ++Open;
         else if (Closes(L)) ++Close;
     }
@@ -100,7 +100,7 @@ bool Is_Block_If(const std::string& Upper)
 
 void If_Pass(TForm1& F)
 {
-    std::vector<std::string> U = Upper_Lines(F);
+    TBlock_Lines U = Upper_Lines(F);
     F.Blocks.Ifs.assign(1, TIf_Entry());
     int32_t Ifs = 0, Elses = 0, End_Ifs = 0;
     bool Open = false;
@@ -150,7 +150,7 @@ void If_Pass(TForm1& F)
 
 void For_Pass(TForm1& F)
 {
-    std::vector<std::string> U = Upper_Lines(F);
+    TBlock_Lines U = Upper_Lines(F);
     F.Blocks.Fors.assign(1, Tableau_Boucles_For());
     if (!Counts_Balance(F, U, Is_For, Is_Next, 9, 10)) return;
     std::vector<int32_t> Next = Partners(U, Is_For, Is_Next);
@@ -165,7 +165,7 @@ void For_Pass(TForm1& F)
 
 void While_Pass(TForm1& F)
 {
-    std::vector<std::string> U = Upper_Lines(F);
+    TBlock_Lines U = Upper_Lines(F);
     F.Blocks.Whiles.assign(1, TWhile_Entry());
     if (!Counts_Balance(F, U, Is_While, Is_End_While, 12, 13)) return;
     std::vector<int32_t> End = Partners(U, Is_While, Is_End_While);
@@ -192,7 +192,7 @@ void While_Pass(TForm1& F)
 
 void Repeat_Pass(TForm1& F)
 {
-    std::vector<std::string> U = Upper_Lines(F);
+    TBlock_Lines U = Upper_Lines(F);
     F.Blocks.Repeats.assign(1, TRepeat_Entry());
     int32_t Repeats = 0, Untils = 0;
     std::vector<int32_t> Until = Partners(U, Is_Repeat, Is_Until);
@@ -211,7 +211,7 @@ void Repeat_Pass(TForm1& F)
 
 void Select_Pass(TForm1& F)
 {
-    std::vector<std::string> U = Upper_Lines(F);
+    TBlock_Lines U = Upper_Lines(F);
     F.Blocks.Selects.assign(1, TSelect_Entry());
     if (!Counts_Balance(F, U, Is_Select, Is_End_Select, 18, 19)) return;
     // One walk with a stack of the open SELECTs: a CASE belongs to the innermost one. A
@@ -262,17 +262,20 @@ void Select_Pass(TForm1& F)
     }
 }
 
-std::vector<std::string> Block_Lines(const TForm1& F, std::string_view First_Letters)
+TBlock_Lines Block_Lines(const TForm1& F, std::string_view First_Letters)
 {
-    std::vector<std::string> Lines(F.Program_Lines.size());
-    for (size_t I = 0; I < Lines.size(); ++I) {
-        const std::string& L = F.Program_Lines[I];
+    TBlock_Lines Lines;
+    for (const std::string& L : F.Program_Lines) {
         size_t First = 0;
         while (First < L.size() && static_cast<unsigned char>(L[First]) <= ' ') ++First;
-        if (First == L.size()) continue;
-        char C = L[First];
+        char C = First < L.size() ? L[First] : ' ';
         if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
-        if (First_Letters.find(C) != std::string_view::npos) Lines[I] = Upper_Case(Trim(L));
+        if (C == ' ' || First_Letters.find(C) == std::string_view::npos) {
+            Lines.Add(-1);
+            continue;
+        }
+        Lines.Add(static_cast<int32_t>(Lines.Texts.size()));
+        Lines.Texts.push_back(Upper_Case(Trim(L)));
     }
     return Lines;
 }

@@ -18,6 +18,7 @@
 #include "state/form1.h"
 #include "state/state.h"
 #include "prepare/prepare.h"
+#include "textio/textio.h"
 #include "values/values.h"
 
 namespace {
@@ -43,6 +44,7 @@ enum class TForm : uint8_t {
     Read,            // READ target: the next DATA item, compiled once it was read
     Restore,         // RESTORE, and RESTORE_LABEL with its DATA line in Line
     Trigger_Click,   // TRIGGER_CLICK n: the handler entered as the ordinary path enters it
+    Print,           // PRINT: its items, each text or numeric, printed as one text
 };
 
 // A variable looked up once per epoch of the table.
@@ -83,6 +85,8 @@ struct TCompiled_Line {
     std::vector<int32_t> Parameters;     // their entries, found at Parameters_Epoch
     uint64_t Parameters_Epoch = ~uint64_t(0);
     std::vector<std::pair<int32_t, int32_t>> Cases;  // SELECT: case value and line, by value
+    std::vector<bool> Text_Items;        // PRINT: which of Argument_Forms are text items
+    bool Stay_On_Line = false;           // PRINT: a trailing ";"
     int Body_Tries = 0;
     int Fallbacks = 0;       // consecutive hand-overs to the ordinary path
 };
@@ -251,6 +255,17 @@ TCompile_Result Compile_Line(TForm1& F, size_t Line, const TLine_Memo& M, TCompi
         std::string Name = M.Upper.size() >= Start ? M.Upper.substr(Start - 1) : std::string();
         if (!Is_Label(F, Name, L.Line)) return TCompile_Result::Never;
         L.Form = K->Handler == Execute_Goto ? TForm::Jump : TForm::Gosub;
+        return TCompile_Result::Compiled;
+    }
+    if (K->Handler == Execute_Print || K->Handler == Execute_Print_Empty) {
+        // The items as the statement cuts them; each compiles once its plan is recorded.
+        L.Form = TForm::Print;
+        if (K->Handler == Execute_Print_Empty) return TCompile_Result::Compiled;
+        for (const TPrint_Item& Item : Print_Items(Written, L.Stay_On_Line)) {
+            L.Text_Items.push_back(Item.Is_Text);
+            L.Argument_Forms.push_back(Compile_Expression(F, Item.Text, Item.Is_Text ? 'S' : 'N'));
+            if (L.Argument_Forms.back() == nullptr) return TCompile_Result::Not_Yet;
+        }
         return TCompile_Result::Compiled;
     }
     if (K->Handler == Execute_Trigger_Click) {
@@ -437,6 +452,20 @@ bool Run_Restore(TForm1& F, const TCompiled_Line& L)
     }
     F.Current_Data_Line = F.First_Data_Line;
     F.Data_Item = 0;
+    return true;
+}
+
+// PRINT: every item is evaluated before anything is printed, so a hand-over leaves nothing
+// done.
+bool Run_Print(TForm1& F, TCompiled_Line& L)
+{
+    std::string Out, Item;
+    for (size_t I = 0; I < L.Argument_Forms.size(); ++I) {
+        TCompiled_Expression& E = *L.Argument_Forms[I];
+        if (!(L.Text_Items[I] ? Run_Compiled(F, E, Item) : Run_Compiled_Number_Text(F, E, Item))) return false;
+        Out += Item;
+    }
+    Imprime(F, Out, L.Stay_On_Line);
     return true;
 }
 
@@ -635,6 +664,7 @@ bool Run(TForm1& F, TCompiled_Line& L)
     case TForm::Select: return Run_Select(F, L);
     case TForm::Read: return Run_Read(F, L);
     case TForm::Restore: return Run_Restore(F, L);
+    case TForm::Print: return Run_Print(F, L);
     case TForm::Trigger_Click: {
         double X;
         return Run_Compiled(F, *L.Value, X) && Trigger_Click_Directly(F, X);

@@ -919,6 +919,17 @@ bool Run_Compiled(TForm1& F, TCompiled_Expression& E, std::string& Text)
     return true;
 }
 
+bool Run_Compiled_Number_Text(TForm1& F, TCompiled_Expression& E, std::string& Text)
+{
+    if (!Execute(F, E)) return false;
+    // A literal or a function result keeps the text it came with; a computed number is
+    // written by the number format, as its token is.
+    const TRegister& R = E.Registers[E.Result];
+    if (E.Info[E.Result].Carries_Text) Text = R.Text;
+    else Text = Format_Number(F, R.Value());
+    return true;
+}
+
 bool Run_Compiled(TForm1& F, TCompiled_Expression& E, bool& Truth)
 {
     if (!Execute(F, E)) return false;

@@ -1,7 +1,7 @@
 // Whole programs through the default path (compiled lines, fast evaluation) against the
 // literal engine: random loops of assignments, IF blocks, one-line IFs, WHILE and REPEAT
-// loops, SELECT, the EXIT statements, GOSUB, SUB calls, FNC calls (recursive ones too) and READ
-// with RESTORE over variables of every kind must print the same, report the same errors and
+// loops, SELECT, the EXIT statements, GOSUB, SUB calls, FNC calls (recursive ones too), READ
+// with RESTORE and PRINT over variables of every kind must print the same, report the same errors and
 // leave the same variables. The loops run each line often enough to be compiled, and the
 // values change from pass to pass, so compiled lines meet errors and hand over mid-run.
 #include <gtest/gtest.h>
@@ -53,7 +53,7 @@ private:
     std::string Number(int Depth = 0)
     {
         static const char* const Atoms[] = {"A", "B", "C", "N%", "K", "1", "2", "0.5", "3.25", "1000", "7",
-                                            "R(K)", "I%(2)", "LEN(S$)", "0.1", "1E15", "-2"};
+                                            "R(K)", "I%(2)", "LEN(S$)", "0.1", "1E15", "-2", "2.50", "1E3"};
         static const char* const Operators[] = {" + ", " - ", " * ", " / ", "+", "-"};
         switch (Depth > 2 ? 0 : Pick(6)) {
         case 0: case 1: return One_Of(Atoms);
@@ -136,7 +136,13 @@ private:
                    "\n" + J + " = 0\nWHILE " + J + " < 3\n" + J + " = " + J + " + 1\nIF " + Condition() +
                    "\nEXIT_WHILE\nEND_IF\nEND_WHILE\n";
         }
-        default: return "PRINT " + Number() + "\n";
+        default: {
+            // Items of both kinds, after ";" or ","; a trailing ";" keeps the line open.
+            std::string S = "PRINT " + Number();
+            if (Pick(2)) S += std::string(Pick(2) ? "; " : ", ") + Text();
+            if (Pick(3) == 0) S += ";";
+            return S + "\n";
+        }
         }
     }
 };

@@ -12,6 +12,8 @@
 #include <string>
 
 #include "execute/execute.h"
+#include "files/file_numbers.h"
+#include "files/files.h"
 #include "events/events.h"
 #include "errors/errors.h"
 #include "expressions/expressions.h"
@@ -45,6 +47,8 @@ enum class TForm : uint8_t {
     Restore,         // RESTORE, and RESTORE_LABEL with its DATA line in Line
     Trigger_Click,   // TRIGGER_CLICK n: the handler entered as the ordinary path enters it
     Print,           // PRINT: its items, each text or numeric, printed as one text
+    File_Write,      // FILE_WRITE, FILE_WRITELN: the file number in Value, the text in Indexes[2]
+    File_Read,       // FILE_READ, FILE_READLN into a text variable or element; number in Value
 };
 
 // A variable looked up once per epoch of the table.
@@ -87,6 +91,7 @@ struct TCompiled_Line {
     std::vector<std::pair<int32_t, int32_t>> Cases;  // SELECT: case value and line, by value
     std::vector<bool> Text_Items;        // PRINT: which of Argument_Forms are text items
     bool Stay_On_Line = false;           // PRINT: a trailing ";"
+    bool Line_End = false;               // FILE_WRITELN, FILE_READLN
     int Body_Tries = 0;
     int Fallbacks = 0;       // consecutive hand-overs to the ordinary path
 };
@@ -267,6 +272,27 @@ TCompile_Result Compile_Line(TForm1& F, size_t Line, const TLine_Memo& M, TCompi
             if (L.Argument_Forms.back() == nullptr) return TCompile_Result::Not_Yet;
         }
         return TCompile_Result::Compiled;
+    }
+    if (K->Handler == Execute_File_Write || K->Handler == Execute_File_Writeln) {
+        L.Form = TForm::File_Write;
+        L.Line_End = K->Handler == Execute_File_Writeln;
+        L.Value = Compile_Expression(F, M.P[1], 'N');
+        L.Indexes[2] = Compile_Expression(F, M.P[2], 'S');
+        return L.Value && L.Indexes[2] ? TCompile_Result::Compiled : TCompile_Result::Not_Yet;
+    }
+    if (K->Handler == Execute_File_Read || K->Handler == Execute_File_Readln) {
+        // Into texts only, whose store cannot fail once the line is read. The target is cut
+        // as READ cuts it, at its first ")".
+        const std::string Target_Text = Upper_Case(Trim(M.P[2]));
+        const size_t Close = Target_Text.find(')');
+        if (Close != std::string::npos && Close + 1 != Target_Text.size()) return TCompile_Result::Never;
+        TCompile_Result Target = Compile_Target(F, Target_Text, L);
+        if (Target != TCompile_Result::Compiled) return Target;
+        if (Element_Type_Of_Kind(L.Variable.Kind) != 1) return TCompile_Result::Never;
+        L.Form = TForm::File_Read;
+        L.Line_End = K->Handler == Execute_File_Readln;
+        L.Value = Compile_Expression(F, M.P[1], 'N');
+        return L.Value ? TCompile_Result::Compiled : TCompile_Result::Not_Yet;
     }
     if (K->Handler == Execute_Trigger_Click) {
         L.Form = TForm::Trigger_Click;
@@ -469,6 +495,39 @@ bool Run_Print(TForm1& F, TCompiled_Line& L)
     return true;
 }
 
+// The text file a compiled file statement names, open in Mode; nullptr when the number or the
+// file is not right (the statement reports which).
+Tableau_Fichiers* Compiled_File(TForm1& F, TCompiled_Line& L, const char* Mode)
+{
+    double X;
+    if (!Run_Compiled(F, *L.Value, X)) return nullptr;
+    int32_t N = X > Max_File_Number ? Max_File_Number + 1 : X < -1 ? -1 : Round_To_Int32(X);
+    if (N < 1 || static_cast<size_t>(N) >= F.Files.Text.size()) return nullptr;
+    return Open_Entry(F.Files.Text, N, Mode);
+}
+
+bool Run_File_Write(TForm1& F, TCompiled_Line& L)
+{
+    Tableau_Fichiers* E = Compiled_File(F, L, "W");
+    std::string Text;
+    if (E == nullptr || !Run_Compiled(F, *L.Indexes[2], Text)) return false;
+    Write_Text_To(*E, Text, L.Line_End);
+    return true;
+}
+
+// The line is read only once the file and the target are known to be right.
+bool Run_File_Read(TForm1& F, TCompiled_Line& L)
+{
+    Tableau_Fichiers* E = Compiled_File(F, L, "R");
+    size_t Offset;
+    if (E == nullptr || !Target_Offset(F, L, Offset)) return false;
+    std::string Text = Read_Text_Line(E->Handle, L.Line_End);
+    Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(L.Variable.Index)];
+    if (L.Variable.Kind >= Kind_Int_Array1) V.Str_Elements[Offset] = std::move(Text);
+    else V.String_Value = std::move(Text);
+    return true;
+}
+
 // The start value is stored before the end and step are evaluated, which may read the loop
 // variable: from there, a part the compiled form hands back is evaluated the ordinary way.
 bool Run_For(TForm1& F, TCompiled_Line& L)
@@ -665,6 +724,8 @@ bool Run(TForm1& F, TCompiled_Line& L)
     case TForm::Read: return Run_Read(F, L);
     case TForm::Restore: return Run_Restore(F, L);
     case TForm::Print: return Run_Print(F, L);
+    case TForm::File_Write: return Run_File_Write(F, L);
+    case TForm::File_Read: return Run_File_Read(F, L);
     case TForm::Trigger_Click: {
         double X;
         return Run_Compiled(F, *L.Value, X) && Trigger_Click_Directly(F, X);

@@ -71,6 +71,7 @@ TPrepared Prepare_Cached(TForm1& F)
         Memo.clear();
         Memo.resize(F.Program_Lines.size());
         F.Line_Run_Once.assign(F.Program_Lines.size(), false);
+        F.Compiled_Lines.assign(F.Program_Lines.size(), nullptr);
     }
     size_t Line = static_cast<size_t>(F.Current_Line);
     bool Program_Line = F.Current_Line >= 0 && Line < Memo.size() && F.Written_Line == F.Program_Lines[Line];

@@ -742,6 +742,7 @@ namespace {
 // it has none (yet).
 TCompiled_Line* Compiled_Form(TForm1& F, size_t Line)
 {
+    if (TCompiled_Line* Known = F.Compiled_Lines[Line]) return Known;
     // The first runs of a line go the ordinary way: they record the plans compiled here.
     if (F.Line_Memo[Line] == nullptr || !F.Line_Memo[Line]->Valid) return nullptr;
     TLine_Memo& M = *F.Line_Memo[Line];
@@ -755,7 +756,7 @@ TCompiled_Line* Compiled_Form(TForm1& F, size_t Line)
         }
         M.Compiled = std::move(L);
     }
-    return M.Compiled.get();
+    return F.Compiled_Lines[Line] = M.Compiled.get();
 }
 
 // Runs a compiled line; false when it handed over.
@@ -769,13 +770,17 @@ bool Run_Line(TForm1& F, size_t Line, TCompiled_Line& L)
     // again from the plans its ordinary runs record.
     if (++L.Fallbacks >= 16) {
         TLine_Memo& M = *F.Line_Memo[Line];
+        F.Compiled_Lines[Line] = nullptr;
         M.Compiled.reset();
         ++M.Compile_Tries;
     }
     return false;
 }
 
-bool Memo_Fits(const TForm1& F) { return F.Line_Memo.size() == F.Program_Lines.size(); }
+bool Memo_Fits(const TForm1& F)
+{
+    return F.Line_Memo.size() == F.Program_Lines.size() && F.Compiled_Lines.size() == F.Program_Lines.size();
+}
 
 }  // namespace
 
@@ -792,8 +797,8 @@ bool Run_Compiled_Lines(TForm1& F)
     if (!Memo_Fits(F)) return false;
     while (F.Current_Line <= F.Last_Line && F.Current_Line >= 0) {
         size_t Line = static_cast<size_t>(F.Current_Line);
-        if (!F.Program_Lines[Line].empty()) {
-            TCompiled_Line* L = Compiled_Form(F, Line);
+        if (TCompiled_Line* L = F.Compiled_Lines[Line]; L != nullptr || !F.Program_Lines[Line].empty()) {
+            if (L == nullptr) L = Compiled_Form(F, Line);
             if (L == nullptr) return false;
             F.Re_Execute = false;
             if (!Run_Line(F, Line, *L)) return false;

@@ -153,6 +153,7 @@ void Run_Program(TForm1& F)
     F.Program_Lines.clear();
     F.Line_Memo.clear();  // new lines: what was prepared of the old ones is gone
     F.Line_Run_Once.clear();
+    F.Compiled_Lines.clear();
     Forget_Scans();
     Strip_Rem_Comments(F);
     Strip_Quote_Comments(F);

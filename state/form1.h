@@ -50,6 +50,9 @@ struct TForm1 {
     // (a line that runs once keeps nothing), and which lines have run once.
     std::vector<std::unique_ptr<TLine_Memo>> Line_Memo;
     std::vector<bool> Line_Run_Once;
+    // The compiled form of each line (owned by its memo), side by side: the compiled loop
+    // reads one pointer a line.
+    std::vector<TCompiled_Line*> Compiled_Lines;
     int64_t Messages_Tick = 0;          // when a loop test last let messages through
     int32_t User_Waits = 0;             // statements now waiting for the person (PAUSE, WAIT,
                                         // INPUT, a dialog, a loop test): user actions play

@@ -19,6 +19,7 @@
 
 #include "expressions/expressions.h"
 #include "expressions/fast_engine.h"
+#include "expressions/fifteen_digits.h"
 #include "state/form1.h"
 #include "state/state.h"
 #include "values/values.h"
@@ -69,6 +70,7 @@ struct TRegister {
     double Exact = 0;        // when Whole or Short; truth values as 0 or 1
     bool Whole = false;      // a whole number below 1E15
     bool Short = false;      // a binary fraction of at most 15 digits (its own canonical form)
+    int8_t Scale = 0;        // the scale of the last number rounded here, the next one's guess
     std::string Text;        // texts, and the text a number carries
 
     bool In_Double() const { return Whole || Short; }
@@ -490,7 +492,7 @@ bool Resolve(TForm1& F, TCompiled_Expression& E)
 
 // An exact double that is whole below 1E15 or a short binary fraction is its own canonical
 // form and stays a double; false for any other.
-bool Put_In_Double(TRegister& R, double D)
+[[gnu::always_inline]] inline bool Put_In_Double(TRegister& R, double D)
 {
     if (Whole_Double(D)) {
         R.Set_Whole(D);
@@ -503,26 +505,32 @@ bool Put_In_Double(TRegister& R, double D)
     return false;
 }
 
+// X rounded to its 15 digits, kept in extended precision; false when X is INF or NAN. The
+// results of one instruction mostly keep their decimal exponent from run to run: the rounding
+// tries the last one's scale first. Inline, as the callers below: a long double passed to a
+// function goes through memory, which costs more than the rounding.
+[[gnu::always_inline]] inline bool Put_Rounded(TRegister& R, long double X)
+{
+    long double Canonical;
+    if (!Canonical_At_Scale(X, R.Scale, Canonical)) return false;
+    R.Set_Extended(Canonical);
+    return true;
+}
+
 // A pass result as the engine keeps it; false when it would be a text (INF, NAN).
-bool Put(TRegister& R, long double X)
+[[gnu::always_inline]] inline bool Put(TRegister& R, long double X)
 {
     // One conversion serves both quick cases: a number that is exactly a double is whole
     // (below 1E15) or a short binary fraction, or needs the digits.
     double D = static_cast<double>(X);
     if (static_cast<long double>(D) == X && Put_In_Double(R, D)) return true;
-    if (!std::isfinite(X)) return false;
-    R.Set_Extended(Canonical_Fraction(X));
-    return true;
+    return Put_Rounded(R, X);
 }
 
-// A real variable or element: a whole value needs no rounding.
-bool Put_Double(TRegister& R, double X)
+// A number in double precision: a real variable or element, a function's result.
+[[gnu::always_inline]] inline bool Put_Double(TRegister& R, double X)
 {
-    if (Whole_Double(X)) {
-        R.Set_Whole(X);
-        return true;
-    }
-    return Put(R, X);
+    return Put_In_Double(R, X) || Put_Rounded(R, X);
 }
 
 // A sum, difference or product of two whole numbers below 1E15 is computed exactly in double
@@ -545,8 +553,10 @@ template <TCode Op> bool Arithmetic(TRegister& Out, const TRegister& A, const TR
         double First_Part = X - Second_Part;
         if ((A.Exact - First_Part) + (Second - Second_Part) == 0 && Put_In_Double(Out, X)) return true;
     }
-    long double X = Op == TCode::Add ? A.Value() + B.Value() : Op == TCode::Subtract ? A.Value() - B.Value() : A.Value() * B.Value();
-    return Put(Out, X);
+    if (Op == TCode::Multiply) return Put(Out, A.Value() * B.Value());
+    // A sum or difference with an operand in extended precision is seldom whole or a short
+    // fraction: it is rounded without looking (a register only says so to go faster).
+    return Put_Rounded(Out, Op == TCode::Add ? A.Value() + B.Value() : A.Value() - B.Value());
 }
 
 // The strict integer an index or a count reads from a register.

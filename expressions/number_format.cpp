@@ -189,6 +189,10 @@ long double Reference_Canonical(long double Value)
 [[gnu::noinline]] bool Canonical_Rescaled(long double Value, int8_t& K, long double& Result)
 {
     if (!std::isfinite(Value)) return false;
+    if (Value == 0) {
+        Result = 0;  // "0", which reads back positive
+        return true;
+    }
     int Scale;
     long double Digits;
     if (Quick_Scale(std::fabs(Value), Scale)) {

@@ -33,6 +33,7 @@ enum class TCode : uint8_t {
     Concatenate,
     Int, Abs, Len, Left, Right, Mid,       // the hottest functions, done in place
     Int_Of_Quotient,                       // INT(a / b) when nothing else reads a / b
+    Call_Number,                           // a function of one number with a number form
     Call,                                  // any other function without effects
     Compare_Numbers, Compare_Texts, And, Or, Not,
 };
@@ -258,12 +259,14 @@ bool TBuilder::Function(int Pass, size_t P)
     else if (Name == "LEFT$" && A == "TN") I.Code = TCode::Left;
     else if (Name == "RIGHT$" && A == "TN") I.Code = TCode::Right;
     else if (Name == "MID$" && A == "TNN") I.Code = TCode::Mid;
+    else if (Entry->Number != nullptr && A == "N") I.Code = TCode::Call_Number;
     else I.Code = TCode::Call;
     // A literal count or position that is no strict integer fails the function: such a plan
     // was never recorded clean, but nothing is compiled that could not run.
     if (I.Code == TCode::Left || I.Code == TCode::Right || I.Code == TCode::Mid)
         for (size_t K = 1; K < Count; ++K)
             if (E.Info[Args[K]].Literal && !E.Info[Args[K]].Strict_Ok) return false;
+    if (I.Code == TCode::Call_Number) I.Function = Entry;
     if (I.Code == TCode::Call) {
         I.Function = Entry;
         I.Detail = static_cast<uint8_t>(Count);
@@ -439,7 +442,7 @@ std::vector<uint16_t> Reads(const TCompiled_Expression& E, const TInstruction& I
 {
     switch (I.Code) {
     case TCode::Load_Integer: case TCode::Load_Real: case TCode::Load_String: return {};
-    case TCode::Int: case TCode::Abs: case TCode::Len: case TCode::Not: return {I.Args[0]};
+    case TCode::Int: case TCode::Abs: case TCode::Len: case TCode::Not: case TCode::Call_Number: return {I.Args[0]};
     case TCode::Mid: return {I.Args[0], I.Args[1], I.Args[2]};
     case TCode::Element: return std::vector<uint16_t>(I.Args, I.Args + I.Detail);
     case TCode::Call:
@@ -812,6 +815,11 @@ bool Execute_Code(TForm1& F, TCompiled_Expression& E)
             size_t Start = static_cast<size_t>(P) - 1;
             if (Start >= S.size()) Out.Text.clear();
             else Out.Text.assign(S, Start, static_cast<size_t>(N));
+            break;
+        }
+        case TCode::Call_Number: {
+            double Y;
+            if (!I.Function->Number(F, R[I.Args[0]].Value_As_Double(), Y) || !Put_Double(Out, Y)) return false;
             break;
         }
         case TCode::Call:

@@ -96,8 +96,6 @@ struct TRegister {
     }
 };
 
-// True when X (finite or not) is whole and below 1E15.
-bool Whole_Double(double X) { return X > -1e15 && X < 1e15 && X == static_cast<double>(static_cast<long long>(X)); }
 
 struct TName {
     std::string Upper;
@@ -494,18 +492,27 @@ bool Resolve(TForm1& F, TCompiled_Expression& E)
 }
 
 // An exact double that is whole below 1E15 or a short binary fraction is its own canonical
-// form and stays a double; false for any other.
+// form and stays a double; false for any other. Both are told by the count of bits after
+// the point, read from D's bits (as Short_Binary_Fraction_Double reads it), so that most
+// other numbers are turned away at once.
 [[gnu::always_inline]] inline bool Put_In_Double(TRegister& R, double D)
 {
-    if (Whole_Double(D)) {
-        R.Set_Whole(D);
-        return true;
-    }
-    if (Short_Binary_Fraction_Double(D)) {
+    uint64_t Bits;
+    __builtin_memcpy(&Bits, &D, sizeof Bits);
+    const int Biased = static_cast<int>((Bits >> 52) & 0x7ff);
+    const uint64_t Mantissa = (Bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 52);
+    const int Fraction_Bits = 52 - (Biased - 1023) - __builtin_ctzll(Mantissa);
+    if (Fraction_Bits > 15) {  // zero aside, a long fraction (or a subnormal number)
+        if (D != 0) return false;
+    } else if (Fraction_Bits >= 1) {
+        if (!Short_Binary_Fraction_Double(D)) return false;
         R.Set_Short(D);
         return true;
     }
-    return false;
+    // Whole (zero included); INF and NAN fail the bound.
+    if (!(D > -1e15 && D < 1e15)) return false;
+    R.Set_Whole(D);
+    return true;
 }
 
 // X rounded to its 15 digits, kept in extended precision; false when X is INF or NAN. The

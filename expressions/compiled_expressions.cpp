@@ -63,16 +63,15 @@ struct TRegister_Info {
     int32_t Strict = 0;         // ...giving this
 };
 
-// A number register keeps a whole number below 1E15, or a short binary fraction, as the
-// double it exactly is, so that such arithmetic stays off the slower extended format; any
-// other number as the extended-precision value a pass leaves.
-struct TRegister {
+// A number keeps a whole number below 1E15, or a short binary fraction, as the double it
+// exactly is, so that such arithmetic stays off the slower extended format; any other number
+// as the extended-precision value a pass leaves.
+struct TNumber {
     long double Number = 0;  // when neither Whole nor Short
     double Exact = 0;        // when Whole or Short; truth values as 0 or 1
     bool Whole = false;      // a whole number below 1E15
     bool Short = false;      // a binary fraction of at most 15 digits (its own canonical form)
     int8_t Scale = 0;        // the scale of the last number rounded here, the next one's guess
-    std::string Text;        // texts, and the text a number carries
 
     bool In_Double() const { return Whole || Short; }
     long double Value() const { return In_Double() ? static_cast<long double>(Exact) : Number; }
@@ -94,6 +93,11 @@ struct TRegister {
         Number = X;
         Whole = Short = false;
     }
+};
+
+// A register: a number, a text, or a number with the text it carries.
+struct TRegister : TNumber {
+    std::string Text;  // texts, and the text a number carries
 };
 
 
@@ -452,12 +456,19 @@ std::vector<uint16_t> Reads(const TCompiled_Expression& E, const TInstruction& I
 
 // INT of a quotient that nothing else reads needs the rounded quotient only when it lies
 // close to a whole number: the two become one instruction that rounds only then.
-void Fuse_Int_Of_Quotient(TCompiled_Expression& E)
+// How many instructions read each register, the result counting as one.
+std::vector<int> Uses_Of(const TCompiled_Expression& E)
 {
     std::vector<int> Uses(E.Registers.size(), 0);
     for (const TInstruction& I : E.Code)
         for (uint16_t R : Reads(E, I)) ++Uses[R];
     ++Uses[E.Result];
+    return Uses;
+}
+
+void Fuse_Int_Of_Quotient(TCompiled_Expression& E)
+{
+    std::vector<int> Uses = Uses_Of(E);
     for (size_t K = 0; K < E.Code.size(); ++K) {
         TInstruction& I = E.Code[K];
         if (I.Code != TCode::Int || Uses[I.Args[0]] != 1) continue;
@@ -471,6 +482,24 @@ void Fuse_Int_Of_Quotient(TCompiled_Expression& E)
             --K;
             break;
         }
+    }
+}
+
+// The Detail of a sum or difference that goes on from the one just before it: its first
+// operand is that one's result, which nothing else reads. The two run as one running sum.
+constexpr uint8_t Running_Sum = 1;
+
+bool Sum_Or_Difference(TCode C) { return C == TCode::Add || C == TCode::Subtract; }
+
+void Mark_Running_Sums(TCompiled_Expression& E)
+{
+    std::vector<int> Uses = Uses_Of(E);
+    for (size_t K = 1; K < E.Code.size(); ++K) {
+        TInstruction& I = E.Code[K];
+        const TInstruction& Before = E.Code[K - 1];
+        if (Sum_Or_Difference(I.Code) && Sum_Or_Difference(Before.Code) && I.Args[0] == Before.Target &&
+            I.Args[1] != Before.Target && Uses[Before.Target] == 1)
+            I.Detail = Running_Sum;
     }
 }
 
@@ -495,7 +524,7 @@ bool Resolve(TForm1& F, TCompiled_Expression& E)
 // form and stays a double; false for any other. Both are told by the count of bits after
 // the point, read from D's bits (as Short_Binary_Fraction_Double reads it), so that most
 // other numbers are turned away at once.
-[[gnu::always_inline]] inline bool Put_In_Double(TRegister& R, double D)
+[[gnu::always_inline]] inline bool Put_In_Double(TNumber& R, double D)
 {
     uint64_t Bits;
     __builtin_memcpy(&Bits, &D, sizeof Bits);
@@ -519,7 +548,7 @@ bool Resolve(TForm1& F, TCompiled_Expression& E)
 // results of one instruction mostly keep their decimal exponent from run to run: the rounding
 // tries the last one's scale first. Inline, as the callers below: a long double passed to a
 // function goes through memory, which costs more than the rounding.
-[[gnu::always_inline]] inline bool Put_Rounded(TRegister& R, long double X)
+[[gnu::always_inline]] inline bool Put_Rounded(TNumber& R, long double X)
 {
     long double Canonical;
     if (!Canonical_At_Scale(X, R.Scale, Canonical)) return false;
@@ -528,7 +557,7 @@ bool Resolve(TForm1& F, TCompiled_Expression& E)
 }
 
 // A pass result as the engine keeps it; false when it would be a text (INF, NAN).
-[[gnu::always_inline]] inline bool Put(TRegister& R, long double X)
+[[gnu::always_inline]] inline bool Put(TNumber& R, long double X)
 {
     // One conversion serves both quick cases: a number that is exactly a double is whole
     // (below 1E15) or a short binary fraction, or needs the digits.
@@ -538,7 +567,7 @@ bool Resolve(TForm1& F, TCompiled_Expression& E)
 }
 
 // A number in double precision: a real variable or element, a function's result.
-[[gnu::always_inline]] inline bool Put_Double(TRegister& R, double X)
+[[gnu::always_inline]] inline bool Put_Double(TNumber& R, double X)
 {
     return Put_In_Double(R, X) || Put_Rounded(R, X);
 }
@@ -546,7 +575,7 @@ bool Resolve(TForm1& F, TCompiled_Expression& E)
 // A sum, difference or product of two whole numbers below 1E15 is computed exactly in double
 // precision when its result is below 1E15 again (a larger true result cannot round below
 // it), and is then its own canonical form. Anything else goes the extended way.
-template <TCode Op> bool Arithmetic(TRegister& Out, const TRegister& A, const TRegister& B)
+template <TCode Op> [[gnu::always_inline]] inline bool Arithmetic(TNumber& Out, const TNumber& A, const TNumber& B)
 {
     if (A.Whole && B.Whole) {
         double X = Op == TCode::Add ? A.Exact + B.Exact : Op == TCode::Subtract ? A.Exact - B.Exact : A.Exact * B.Exact;
@@ -567,6 +596,11 @@ template <TCode Op> bool Arithmetic(TRegister& Out, const TRegister& A, const TR
     // A sum or difference with an operand in extended precision is seldom whole or a short
     // fraction: it is rounded without looking (a register only says so to go faster).
     return Put_Rounded(Out, Op == TCode::Add ? A.Value() + B.Value() : A.Value() - B.Value());
+}
+
+[[gnu::always_inline]] inline bool Add_Or_Subtract(TCode Op, TNumber& Out, const TNumber& A, const TNumber& B)
+{
+    return Op == TCode::Add ? Arithmetic<TCode::Add>(Out, A, B) : Arithmetic<TCode::Subtract>(Out, A, B);
 }
 
 // The strict integer an index or a count reads from a register.
@@ -746,7 +780,8 @@ bool Execute_Code(TForm1& F, TCompiled_Expression& E)
     if (F.Decimal_Separator != E.Separator || !Resolve(F, E)) return false;
     std::vector<TRegister>& R = E.Registers;
     const std::vector<Tableau_Variables>& V = F.Variables.Entries;
-    for (const TInstruction& I : E.Code) {
+    for (const TInstruction *Step = E.Code.data(), *End = Step + E.Code.size(); Step != End; ++Step) {
+        const TInstruction& I = *Step;
         TRegister& Out = R[I.Target];
         switch (I.Code) {
         case TCode::Load_Integer:
@@ -770,14 +805,22 @@ bool Execute_Code(TForm1& F, TCompiled_Expression& E)
             if (!Arithmetic<TCode::Multiply>(Out, A, B)) return false;
             break;
         }
-        case TCode::Add: {
-            const TRegister &A = R[I.Args[0]], &B = R[I.Args[1]];
-            if (!Arithmetic<TCode::Add>(Out, A, B)) return false;
-            break;
-        }
+        case TCode::Add:
         case TCode::Subtract: {
-            const TRegister &A = R[I.Args[0]], &B = R[I.Args[1]];
-            if (!Arithmetic<TCode::Subtract>(Out, A, B)) return false;
+            // The sums and differences that go on from this one keep the running value here,
+            // not in the registers in between, which nothing reads.
+            TNumber Sum;
+            Sum.Scale = Out.Scale;
+            if (!Add_Or_Subtract(I.Code, Sum, R[I.Args[0]], R[I.Args[1]])) return false;
+            Out.Scale = Sum.Scale;
+            while (Step + 1 != End && Sum_Or_Difference(Step[1].Code) && Step[1].Detail == Running_Sum) {
+                ++Step;
+                int8_t& Scale = R[Step->Target].Scale;
+                Sum.Scale = Scale;
+                if (!Add_Or_Subtract(Step->Code, Sum, Sum, R[Step->Args[1]])) return false;
+                Scale = Sum.Scale;
+            }
+            static_cast<TNumber&>(R[Step->Target]) = Sum;
             break;
         }
         case TCode::Element:
@@ -887,6 +930,7 @@ std::shared_ptr<TCompiled_Expression> Compile_Expression(TForm1& F, const std::s
     if (B.Symbols.size() != 1 || B.Letters[0] != Wanted || B.Symbols[0].Register < 0) return nullptr;
     E->Result = static_cast<uint16_t>(B.Symbols[0].Register);
     Fuse_Int_Of_Quotient(*E);
+    Mark_Running_Sums(*E);
     for (size_t R = 0; R < E->Registers.size(); ++R)
         if (!E->Info[R].Literal && (E->Info[R].Letter == 'T' || E->Info[R].Carries_Text))
             E->Computed_Texts.push_back(static_cast<uint16_t>(R));

@@ -70,14 +70,19 @@ inline bool Quick_Scale(long double X, int& K)
     return K >= 0 ? Digits / Power_Of_Ten(K) : Digits * Power_Of_Ten(-K);
 }
 
-// Canonical_Fraction where Digits_At_Scale did not settle it at the scale K: the right
-// scale, the exact rounding, or the library conversion. K becomes Value's scale when it has
-// one. False when Value is not finite.
-bool Canonical_Rescaled(long double Value, int8_t& K, long double& Result);
+// Canonical_Fraction where Digits_At_Scale did not settle it at a guessed scale: the right
+// scale, the exact rounding, or the library conversion. Value is NAN when the argument is
+// not finite; Scale is the argument's scale when it has one, the guess otherwise.
+struct TRescaled {
+    long double Value;
+    int Scale;
+};
+TRescaled Canonical_Rescaled(long double Value, int Guess);
 
 // Canonical_Fraction for callers that keep the scale of their last result as the first
 // guess (K, |K| <= Quick_Scale_Limit): the exponent is not read at all when the guess is
-// right. False when Value is not finite.
+// right. False when Value is not finite. (The slow path takes and gives values, so that
+// nothing of the caller's has to live in memory for it.)
 [[gnu::always_inline]] inline bool Canonical_At_Scale(long double Value, int8_t& K, long double& Result)
 {
     long double Digits;
@@ -85,7 +90,10 @@ bool Canonical_Rescaled(long double Value, int8_t& K, long double& Result);
         Result = Value_At_Scale(Digits, K);
         return true;
     }
-    return Canonical_Rescaled(Value, K, Result);
+    TRescaled R = Canonical_Rescaled(Value, K);
+    K = static_cast<int8_t>(R.Scale);
+    Result = R.Value;
+    return R.Value == R.Value;
 }
 
 // --- The exact rounding (exact_rounding.cpp) ---

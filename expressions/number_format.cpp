@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <string_view>
 
 #include "expressions/fifteen_digits.h"
@@ -186,24 +187,15 @@ long double Reference_Canonical(long double Value)
 
 }  // namespace
 
-[[gnu::noinline]] bool Canonical_Rescaled(long double Value, int8_t& K, long double& Result)
+[[gnu::noinline]] TRescaled Canonical_Rescaled(long double Value, int Guess)
 {
-    if (!std::isfinite(Value)) return false;
-    if (Value == 0) {
-        Result = 0;  // "0", which reads back positive
-        return true;
-    }
-    int Scale;
+    if (!std::isfinite(Value)) return {std::numeric_limits<long double>::quiet_NaN(), Guess};
+    if (Value == 0) return {0, Guess};  // "0", which reads back positive
+    int K;
     long double Digits;
-    if (Quick_Scale(std::fabs(Value), Scale)) {
-        K = static_cast<int8_t>(Scale);
-        if (Digits_At_Scale(Value, Scale, Digits)) {
-            Result = Value_At_Scale(Digits, Scale);
-            return true;
-        }
-    }
-    Result = Exact_Canonical(Value);
-    return true;
+    if (!Quick_Scale(std::fabs(Value), K)) return {Exact_Canonical(Value), Guess};
+    if (!Digits_At_Scale(Value, K, Digits)) return {Exact_Canonical(Value), K};
+    return {Value_At_Scale(Digits, K), K};
 }
 
 std::string Format_Number(const TForm1& F, long double Value)

@@ -311,14 +311,17 @@ TEST(Differential, Compiled_Int_Of_Quotient_Near_Whole_Numbers)
 }
 
 // A compiled expression rounds each result starting from the decimal exponent of its last
-// one: values of every magnitude and the hard ones of the rounding checks, in turn, through
-// the arithmetic and the number forms of functions, must give the literal engine's results.
+// one, and runs a chain of sums and differences as one: values of every magnitude and the
+// hard ones of the rounding checks, in turn, through the arithmetic, running sums whose
+// steps are whole, short or extended, and the number forms of functions, must give the
+// literal engine's results.
 TEST(Differential, Compiled_Rounding_Follows_Changing_Scales)
 {
     TTest_Form T;
     T.Run("DIM A, B\nA = 1.5\nB = 2.5\nEND\n");
     const char* const Texts[] = {"A", "A * B", "A + B", "A - B / 3", "SIN(A) + B", "SQR(ABS(A)) * B",
-                                 "EXP(B / 1E3) - A", "LOG(ABS(A) + 1) / B", "0 - A / 1000"};
+                                 "EXP(B / 1E3) - A", "LOG(ABS(A) + 1) / B", "0 - A / 1000",
+                                 "1 + 2 + A - 0.1 + 7 - B + A", "A - B + 0.5 - 0.25 + B"};
     std::vector<std::shared_ptr<TCompiled_Expression>> Compiled;
     for (const char* Text : Texts) {
         Fast_Evaluate_Numeric(T.F, Text);  // records the plan

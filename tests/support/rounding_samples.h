@@ -14,6 +14,7 @@
 #include <string>
 
 #include "expressions/expressions.h"
+#include "expressions/fifteen_digits.h"
 #include "state/form1.h"
 
 static_assert(std::numeric_limits<long double>::digits == 64, "x87 extended long double expected");
@@ -222,7 +223,9 @@ private:
 };
 
 // Empty when Format_Number and Canonical_Fraction agree with the library conversions on V:
-// the same text as Format_Number_Reference, and the same bits as that text read back.
+// the same text as Format_Number_Reference, and the same bits as that text read back; and so
+// does the rounding that compiled expressions do from a guessed scale (Canonical_At_Scale),
+// guessing one from V's bits and the one beside V's own.
 inline std::string Rounding_Disagreement(const TForm1& F, long double V)
 {
     std::string Text = Format_Number_Reference(F, V);
@@ -234,5 +237,16 @@ inline std::string Rounding_Disagreement(const TForm1& F, long double V)
     if (!Same_Bits(Canonical, Back))
         return Hex_Text(V) + " (" + Text + "): Canonical_Fraction gives " + Hex_Text(Canonical) +
                ", the text reads back as " + Hex_Text(Back);
+    uint64_t Mantissa;
+    std::memcpy(&Mantissa, &V, sizeof Mantissa);
+    int Own;
+    const int Beside = Quick_Scale(std::fabs(V), Own) ? (Own > 0 ? Own - 1 : Own + 1) : 0;
+    for (int Guess : {static_cast<int>(Mantissa % (2 * Quick_Scale_Limit + 1)) - Quick_Scale_Limit, Beside}) {
+        int8_t K = static_cast<int8_t>(Guess);
+        long double Guessed = 0;
+        if (!Canonical_At_Scale(V, K, Guessed) || !Same_Bits(Guessed, Back))
+            return Hex_Text(V) + " (" + Text + "): the rounding from scale " + std::to_string(Guess) + " gives " +
+                   Hex_Text(Guessed) + ", the text reads back as " + Hex_Text(Back);
+    }
     return "";
 }

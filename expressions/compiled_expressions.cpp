@@ -100,7 +100,6 @@ struct TRegister : TNumber {
     std::string Text;  // texts, and the text a number carries
 };
 
-
 struct TName {
     std::string Upper;
     int32_t Kind = 0;   // the kind the plan was built for (0: no such variable)
@@ -454,8 +453,6 @@ std::vector<uint16_t> Reads(const TCompiled_Expression& E, const TInstruction& I
     }
 }
 
-// INT of a quotient that nothing else reads needs the rounded quotient only when it lies
-// close to a whole number: the two become one instruction that rounds only then.
 // How many instructions read each register, the result counting as one.
 std::vector<int> Uses_Of(const TCompiled_Expression& E)
 {
@@ -466,6 +463,8 @@ std::vector<int> Uses_Of(const TCompiled_Expression& E)
     return Uses;
 }
 
+// INT of a quotient that nothing else reads needs the rounded quotient only when it lies
+// close to a whole number: the two become one instruction that rounds only then.
 void Fuse_Int_Of_Quotient(TCompiled_Expression& E)
 {
     std::vector<int> Uses = Uses_Of(E);

@@ -200,7 +200,7 @@ bool Exact_Digits(long double Value, uint64_t& Digits, int& Exponent)
 
 bool Exact_Decimal(uint64_t Digits, int Power, long double& Value)
 {
-    if (Power >= -Quick_Scale_Limit && Power <= Quick_Scale_Limit) {
+    if (Power >= -Exact_Scale_Limit && Power <= Exact_Scale_Limit) {
         // 10^|Power| is exact: one correctly rounded operation.
         Value = Value_At_Scale(static_cast<long double>(Digits), -Power);
         return true;

@@ -195,7 +195,15 @@ long double Reference_Canonical(long double Value)
     long double Digits;
     if (!Quick_Scale(std::fabs(Value), K)) return {Exact_Canonical(Value), Guess};
     if (!Digits_At_Scale(Value, K, Digits)) return {Exact_Canonical(Value), K};
-    return {Value_At_Scale(Digits, K), K};
+    return {Canonical_From_Digits(Value, Digits, K), K};
+}
+
+[[gnu::noinline]] long double Value_Beyond_Exact_Scales(long double Value, long double Digits, int K)
+{
+    long double Result;
+    // Digits is whole, 10^14..10^15 in size: exact as an integer.
+    if (!Exact_Decimal(static_cast<uint64_t>(std::llrint(std::fabs(Digits))), -K, Result)) return Exact_Canonical(Value);
+    return Value < 0 ? -Result : Result;
 }
 
 std::string Format_Number(const TForm1& F, long double Value)
@@ -217,7 +225,7 @@ long double Canonical_Fraction(long double Value)
     long double Digits;
     int K;
     if (!Quick_Scale(std::fabs(Value), K) || !Digits_At_Scale(Value, K, Digits)) return Exact_Canonical(Value);
-    return Value_At_Scale(Digits, K);
+    return Canonical_From_Digits(Value, Digits, K);
 }
 
 std::string Format_Number_Reference(const TForm1& F, long double Value)

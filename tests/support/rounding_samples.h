@@ -241,7 +241,7 @@ inline std::string Rounding_Disagreement(const TForm1& F, long double V)
     std::memcpy(&Mantissa, &V, sizeof Mantissa);
     int Own;
     const int Beside = Quick_Scale(std::fabs(V), Own) ? (Own > 0 ? Own - 1 : Own + 1) : 0;
-    for (int Guess : {static_cast<int>(Mantissa % (2 * Quick_Scale_Limit + 1)) - Quick_Scale_Limit, Beside}) {
+    for (int Guess : {static_cast<int>(Mantissa % 84) - 27, Beside}) {  // the scales Quick_Scale gives
         int8_t K = static_cast<int8_t>(Guess);
         long double Guessed = 0;
         if (!Canonical_At_Scale(V, K, Guessed) || !Same_Bits(Guessed, Back))

@@ -223,7 +223,7 @@ TEST(Number_Format, Rounding_Agrees_With_The_Library_At_Every_Edge)
 {
     TTest_Form T;
     std::vector<long double> Edges;
-    for (int B = -60; B <= 150; ++B) Edges.push_back(std::ldexp(1.0L, B));
+    for (int B = -150; B <= 150; ++B) Edges.push_back(std::ldexp(1.0L, B));
     for (int B = -16445; B <= 16383; B += 97) Edges.push_back(std::ldexp(1.0L, B));
     std::vector<int> Exponents;
     for (int E = -360; E <= 360; ++E) Exponents.push_back(E);

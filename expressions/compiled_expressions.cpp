@@ -571,6 +571,13 @@ bool Resolve(TForm1& F, TCompiled_Expression& E)
     return Put_In_Double(R, X) || Put_Rounded(R, X);
 }
 
+// A product or quotient X of A and B: looked at for a whole number or a short fraction when
+// both are (an operand in extended precision seldom gives one), rounded otherwise.
+[[gnu::always_inline]] inline bool Put_Result(TNumber& Out, const TNumber& A, const TNumber& B, long double X)
+{
+    return A.In_Double() && B.In_Double() ? Put(Out, X) : Put_Rounded(Out, X);
+}
+
 // A sum, difference or product of two whole numbers below 1E15 is computed exactly in double
 // precision when its result is below 1E15 again (a larger true result cannot round below
 // it), and is then its own canonical form. Anything else goes the extended way.
@@ -591,7 +598,7 @@ template <TCode Op> [[gnu::always_inline]] inline bool Arithmetic(TNumber& Out, 
         double First_Part = X - Second_Part;
         if ((A.Exact - First_Part) + (Second - Second_Part) == 0 && Put_In_Double(Out, X)) return true;
     }
-    if (Op == TCode::Multiply) return Put(Out, A.Value() * B.Value());
+    if (Op == TCode::Multiply) return Put_Result(Out, A, B, A.Value() * B.Value());
     // A sum or difference with an operand in extended precision is seldom whole or a short
     // fraction: it is rounded without looking (a register only says so to go faster).
     return Put_Rounded(Out, Op == TCode::Add ? A.Value() + B.Value() : A.Value() - B.Value());
@@ -796,9 +803,11 @@ bool Execute_Code(TForm1& F, TCompiled_Expression& E)
             else Out.Text = S;
             break;
         }
-        case TCode::Divide:
-            if (!Put(Out, R[I.Args[0]].Value() / R[I.Args[1]].Value())) return false;
+        case TCode::Divide: {
+            const TRegister &A = R[I.Args[0]], &B = R[I.Args[1]];
+            if (!Put_Result(Out, A, B, A.Value() / B.Value())) return false;
             break;
+        }
         case TCode::Multiply: {
             const TRegister &A = R[I.Args[0]], &B = R[I.Args[1]];
             if (!Arithmetic<TCode::Multiply>(Out, A, B)) return false;

@@ -20,6 +20,7 @@
 
 #include "expressions/expressions.h"
 #include "expressions/fast_engine.h"
+#include "expressions/fifteen_digits.h"
 #include "expressions/token_list.h"
 #include "state/form1.h"
 #include "state/state.h"
@@ -34,6 +35,7 @@ enum class TCode : uint8_t {
     Concatenate,
     Int, Abs, Len, Left, Right, Mid,       // the hottest functions, done in place
     Int_Of_Quotient,                       // INT(a / b) when nothing else reads a / b
+    Call_Number,                           // a function of one number with a number form
     Call,                                  // any other function without effects
     Compare_Numbers, Compare_Texts, And, Or, Not,
 };
@@ -63,15 +65,15 @@ struct TRegister_Info {
     int32_t Strict = 0;         // ...giving this
 };
 
-// A number register keeps a whole number below 1E15, or a short binary fraction, as the
-// double it exactly is, so that such arithmetic stays off the slower extended format; any
-// other number as the extended-precision value a pass leaves.
-struct TRegister {
+// A number keeps a whole number below 1E15, or a short binary fraction, as the double it
+// exactly is, so that such arithmetic stays off the slower extended format; any other number
+// as the extended-precision value a pass leaves.
+struct TNumber {
     long double Number = 0;  // when neither Whole nor Short
     double Exact = 0;        // when Whole or Short; truth values as 0 or 1
     bool Whole = false;      // a whole number below 1E15
     bool Short = false;      // a binary fraction of at most 15 digits (its own canonical form)
-    std::string Text;        // texts, and the text a number carries
+    int8_t Scale = 0;        // the scale of the last number rounded here, the next one's guess
 
     bool In_Double() const { return Whole || Short; }
     long double Value() const { return In_Double() ? static_cast<long double>(Exact) : Number; }
@@ -95,8 +97,10 @@ struct TRegister {
     }
 };
 
-// True when X (finite or not) is whole and below 1E15.
-bool Whole_Double(double X) { return X > -1e15 && X < 1e15 && X == static_cast<double>(static_cast<long long>(X)); }
+// A register: a number, a text, or a number with the text it carries.
+struct TRegister : TNumber {
+    std::string Text;  // texts, and the text a number carries
+};
 
 struct TName {
     std::string Upper;
@@ -280,12 +284,14 @@ bool TBuilder::Function(int Pass, size_t P)
     else if (Name == "LEFT$" && A == "TN") I.Code = TCode::Left;
     else if (Name == "RIGHT$" && A == "TN") I.Code = TCode::Right;
     else if (Name == "MID$" && A == "TNN") I.Code = TCode::Mid;
+    else if (Entry->Number != nullptr && A == "N") I.Code = TCode::Call_Number;
     else I.Code = TCode::Call;
     // A literal count or position that is no strict integer fails the function: such a plan
     // was never recorded clean, but nothing is compiled that could not run.
     if (I.Code == TCode::Left || I.Code == TCode::Right || I.Code == TCode::Mid)
         for (size_t K = 1; K < Count; ++K)
             if (E.Info[Args[K]].Literal && !E.Info[Args[K]].Strict_Ok) return false;
+    if (I.Code == TCode::Call_Number) I.Function = Entry;
     if (I.Code == TCode::Call) {
         I.Function = Entry;
         I.Detail = static_cast<uint8_t>(Count);
@@ -464,7 +470,7 @@ std::vector<uint16_t> Reads(const TCompiled_Expression& E, const TInstruction& I
 {
     switch (I.Code) {
     case TCode::Load_Integer: case TCode::Load_Real: case TCode::Load_String: return {};
-    case TCode::Int: case TCode::Abs: case TCode::Len: case TCode::Not: return {I.Args[0]};
+    case TCode::Int: case TCode::Abs: case TCode::Len: case TCode::Not: case TCode::Call_Number: return {I.Args[0]};
     case TCode::Mid: return {I.Args[0], I.Args[1], I.Args[2]};
     case TCode::Element: return std::vector<uint16_t>(I.Args, I.Args + I.Detail);
     case TCode::Call:
@@ -474,14 +480,21 @@ std::vector<uint16_t> Reads(const TCompiled_Expression& E, const TInstruction& I
     }
 }
 
-// INT of a quotient that nothing else reads needs the rounded quotient only when it lies
-// close to a whole number: the two become one instruction that rounds only then.
-void Fuse_Int_Of_Quotient(TCompiled_Expression& E)
+// How many instructions read each register, the result counting as one.
+std::vector<int> Uses_Of(const TCompiled_Expression& E)
 {
     std::vector<int> Uses(E.Registers.size(), 0);
     for (const TInstruction& I : E.Code)
         for (uint16_t R : Reads(E, I)) ++Uses[R];
     ++Uses[E.Result];
+    return Uses;
+}
+
+// INT of a quotient that nothing else reads needs the rounded quotient only when it lies
+// close to a whole number: the two become one instruction that rounds only then.
+void Fuse_Int_Of_Quotient(TCompiled_Expression& E)
+{
+    std::vector<int> Uses = Uses_Of(E);
     for (size_t K = 0; K < E.Code.size(); ++K) {
         TInstruction& I = E.Code[K];
         if (I.Code != TCode::Int || Uses[I.Args[0]] != 1) continue;
@@ -495,6 +508,24 @@ void Fuse_Int_Of_Quotient(TCompiled_Expression& E)
             --K;
             break;
         }
+    }
+}
+
+// The Detail of a sum or difference that goes on from the one just before it: its first
+// operand is that one's result, which nothing else reads. The two run as one running sum.
+constexpr uint8_t Running_Sum = 1;
+
+bool Sum_Or_Difference(TCode C) { return C == TCode::Add || C == TCode::Subtract; }
+
+void Mark_Running_Sums(TCompiled_Expression& E)
+{
+    std::vector<int> Uses = Uses_Of(E);
+    for (size_t K = 1; K < E.Code.size(); ++K) {
+        TInstruction& I = E.Code[K];
+        const TInstruction& Before = E.Code[K - 1];
+        if (Sum_Or_Difference(I.Code) && Sum_Or_Difference(Before.Code) && I.Args[0] == Before.Target &&
+            I.Args[1] != Before.Target && Uses[Before.Target] == 1)
+            I.Detail = Running_Sum;
     }
 }
 
@@ -516,46 +547,68 @@ bool Resolve(TForm1& F, TCompiled_Expression& E)
 }
 
 // An exact double that is whole below 1E15 or a short binary fraction is its own canonical
-// form and stays a double; false for any other.
-bool Put_In_Double(TRegister& R, double D)
+// form and stays a double; false for any other. Both are told by the count of bits after
+// the point, read from D's bits (as Short_Binary_Fraction_Double reads it), so that most
+// other numbers are turned away at once.
+[[gnu::always_inline]] inline bool Put_In_Double(TNumber& R, double D)
 {
-    if (Whole_Double(D)) {
-        R.Set_Whole(D);
-        return true;
-    }
-    if (Short_Binary_Fraction_Double(D)) {
+    uint64_t Bits;
+    __builtin_memcpy(&Bits, &D, sizeof Bits);
+    const int Biased = static_cast<int>((Bits >> 52) & 0x7ff);
+    const uint64_t Mantissa = (Bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 52);
+    const int Fraction_Bits = 52 - (Biased - 1023) - __builtin_ctzll(Mantissa);
+    if (Fraction_Bits > 15) {  // zero aside, a long fraction (or a subnormal number)
+        if (D != 0) return false;
+    } else if (Fraction_Bits >= 1) {
+        if (!Short_Binary_Fraction_Double(D)) return false;
         R.Set_Short(D);
         return true;
     }
-    return false;
+    // Whole (zero included); INF and NAN fail the bound.
+    if (!(D > -1e15 && D < 1e15)) return false;
+    R.Set_Whole(D);
+    return true;
+}
+
+// X rounded to its 15 digits, kept in extended precision; false when X is INF or NAN. The
+// results of one instruction mostly keep their decimal exponent from run to run: the rounding
+// tries the last one's scale first. Inline, as the callers below: a long double passed to a
+// function goes through memory, which costs more than the rounding.
+[[gnu::always_inline]] inline bool Put_Rounded(TNumber& R, long double X)
+{
+    long double Canonical;
+    if (!Canonical_At_Scale(X, R.Scale, Canonical)) return false;
+    R.Set_Extended(Canonical);
+    return true;
 }
 
 // A pass result as the engine keeps it; false when it would be a text (INF, NAN).
-bool Put(TRegister& R, long double X)
+[[gnu::always_inline]] inline bool Put(TNumber& R, long double X)
 {
     // One conversion serves both quick cases: a number that is exactly a double is whole
     // (below 1E15) or a short binary fraction, or needs the digits.
     double D = static_cast<double>(X);
     if (static_cast<long double>(D) == X && Put_In_Double(R, D)) return true;
-    if (!std::isfinite(X)) return false;
-    R.Set_Extended(Canonical_Fraction(X));
-    return true;
+    return Put_Rounded(R, X);
 }
 
-// A real variable or element: a whole value needs no rounding.
-bool Put_Double(TRegister& R, double X)
+// A number in double precision: a real variable or element, a function's result.
+[[gnu::always_inline]] inline bool Put_Double(TNumber& R, double X)
 {
-    if (Whole_Double(X)) {
-        R.Set_Whole(X);
-        return true;
-    }
-    return Put(R, X);
+    return Put_In_Double(R, X) || Put_Rounded(R, X);
+}
+
+// A product or quotient X of A and B: looked at for a whole number or a short fraction when
+// both are (an operand in extended precision seldom gives one), rounded otherwise.
+[[gnu::always_inline]] inline bool Put_Result(TNumber& Out, const TNumber& A, const TNumber& B, long double X)
+{
+    return A.In_Double() && B.In_Double() ? Put(Out, X) : Put_Rounded(Out, X);
 }
 
 // A sum, difference or product of two whole numbers below 1E15 is computed exactly in double
 // precision when its result is below 1E15 again (a larger true result cannot round below
 // it), and is then its own canonical form. Anything else goes the extended way.
-template <TCode Op> bool Arithmetic(TRegister& Out, const TRegister& A, const TRegister& B)
+template <TCode Op> [[gnu::always_inline]] inline bool Arithmetic(TNumber& Out, const TNumber& A, const TNumber& B)
 {
     if (A.Whole && B.Whole) {
         double X = Op == TCode::Add ? A.Exact + B.Exact : Op == TCode::Subtract ? A.Exact - B.Exact : A.Exact * B.Exact;
@@ -572,8 +625,15 @@ template <TCode Op> bool Arithmetic(TRegister& Out, const TRegister& A, const TR
         double First_Part = X - Second_Part;
         if ((A.Exact - First_Part) + (Second - Second_Part) == 0 && Put_In_Double(Out, X)) return true;
     }
-    long double X = Op == TCode::Add ? A.Value() + B.Value() : Op == TCode::Subtract ? A.Value() - B.Value() : A.Value() * B.Value();
-    return Put(Out, X);
+    if (Op == TCode::Multiply) return Put_Result(Out, A, B, A.Value() * B.Value());
+    // A sum or difference with an operand in extended precision is seldom whole or a short
+    // fraction: it is rounded without looking (a register only says so to go faster).
+    return Put_Rounded(Out, Op == TCode::Add ? A.Value() + B.Value() : A.Value() - B.Value());
+}
+
+[[gnu::always_inline]] inline bool Add_Or_Subtract(TCode Op, TNumber& Out, const TNumber& A, const TNumber& B)
+{
+    return Op == TCode::Add ? Arithmetic<TCode::Add>(Out, A, B) : Arithmetic<TCode::Subtract>(Out, A, B);
 }
 
 // The strict integer an index or a count reads from a register.
@@ -753,7 +813,8 @@ bool Execute_Code(TForm1& F, TCompiled_Expression& E)
     if (F.Decimal_Separator != E.Separator || !Resolve(F, E)) return false;
     std::vector<TRegister>& R = E.Registers;
     const std::vector<Tableau_Variables>& V = F.Variables.Entries;
-    for (const TInstruction& I : E.Code) {
+    for (const TInstruction *Step = E.Code.data(), *End = Step + E.Code.size(); Step != End; ++Step) {
+        const TInstruction& I = *Step;
         TRegister& Out = R[I.Target];
         switch (I.Code) {
         case TCode::Load_Integer:
@@ -769,22 +830,32 @@ bool Execute_Code(TForm1& F, TCompiled_Expression& E)
             else Out.Text = S;
             break;
         }
-        case TCode::Divide:
-            if (!Put(Out, R[I.Args[0]].Value() / R[I.Args[1]].Value())) return false;
+        case TCode::Divide: {
+            const TRegister &A = R[I.Args[0]], &B = R[I.Args[1]];
+            if (!Put_Result(Out, A, B, A.Value() / B.Value())) return false;
             break;
+        }
         case TCode::Multiply: {
             const TRegister &A = R[I.Args[0]], &B = R[I.Args[1]];
             if (!Arithmetic<TCode::Multiply>(Out, A, B)) return false;
             break;
         }
-        case TCode::Add: {
-            const TRegister &A = R[I.Args[0]], &B = R[I.Args[1]];
-            if (!Arithmetic<TCode::Add>(Out, A, B)) return false;
-            break;
-        }
+        case TCode::Add:
         case TCode::Subtract: {
-            const TRegister &A = R[I.Args[0]], &B = R[I.Args[1]];
-            if (!Arithmetic<TCode::Subtract>(Out, A, B)) return false;
+            // The sums and differences that go on from this one keep the running value here,
+            // not in the registers in between, which nothing reads.
+            TNumber Sum;
+            Sum.Scale = Out.Scale;
+            if (!Add_Or_Subtract(I.Code, Sum, R[I.Args[0]], R[I.Args[1]])) return false;
+            Out.Scale = Sum.Scale;
+            while (Step + 1 != End && Sum_Or_Difference(Step[1].Code) && Step[1].Detail == Running_Sum) {
+                ++Step;
+                int8_t& Scale = R[Step->Target].Scale;
+                Sum.Scale = Scale;
+                if (!Add_Or_Subtract(Step->Code, Sum, Sum, R[Step->Args[1]])) return false;
+                Scale = Sum.Scale;
+            }
+            static_cast<TNumber&>(R[Step->Target]) = Sum;
             break;
         }
         case TCode::Element:
@@ -829,6 +900,11 @@ bool Execute_Code(TForm1& F, TCompiled_Expression& E)
             size_t Start = static_cast<size_t>(P) - 1;
             if (Start >= S.size()) Out.Text.clear();
             else Out.Text.assign(S, Start, static_cast<size_t>(N));
+            break;
+        }
+        case TCode::Call_Number: {
+            double Y;
+            if (!I.Function->Number(F, R[I.Args[0]].Value_As_Double(), Y) || !Put_Double(Out, Y)) return false;
             break;
         }
         case TCode::Call:
@@ -890,6 +966,7 @@ std::shared_ptr<TCompiled_Expression> Compile_Expression(TForm1& F, const std::s
     if (B.Size() != 1 || B.Letter(0) != Wanted || B.Symbol(0).Register < 0) return nullptr;
     E->Result = static_cast<uint16_t>(B.Symbol(0).Register);
     Fuse_Int_Of_Quotient(*E);
+    Mark_Running_Sums(*E);
     for (size_t R = 0; R < E->Registers.size(); ++R)
         if (!E->Info[R].Literal && (E->Info[R].Letter == 'T' || E->Info[R].Carries_Text))
             E->Computed_Texts.push_back(static_cast<uint16_t>(R));

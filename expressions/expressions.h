@@ -34,11 +34,15 @@ struct TDirect_Value {
 // runs the handler, which reports what the function reports.
 using TDirect_Handler = bool (*)(const TForm1& F, const TDirect_Value* Args, long double& Number,
                                  std::string& Text);
+// The number form of a function of one number to a number computed in double precision
+// (SIN, SQR, LOG...): the direct form on the argument rounded to double precision, without
+// the argument records. False where the function would fail; it never throws.
+using TNumber_Handler = bool (*)(const TForm1& F, double X, double& Result) noexcept;
 
 // One row of the function table: the family of its name (F numeric, W string), the name,
 // the argument letters it serves (e.g. "N", "NN", "TN"), the letter of its result, its
-// handler and, for some functions without effects, its direct form. The function library
-// fills the table.
+// handler and, for some functions without effects, its direct form and its number form.
+// The function library fills the table.
 struct TFunction_Entry {
     char Family;
     const char* Name;
@@ -46,6 +50,7 @@ struct TFunction_Entry {
     char Result;
     TFunction_Handler Handler;
     TDirect_Handler Direct = nullptr;
+    TNumber_Handler Number = nullptr;
 };
 
 // --- Number format ---------------------------------------------------------------------

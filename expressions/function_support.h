@@ -26,6 +26,16 @@ inline double Direct_Number(const TDirect_Value& V)
     return static_cast<double>(V.Number);
 }
 
+// The direct form of a function with a number form (TNumber_Handler), through it.
+template <TNumber_Handler Number>
+bool Direct_Through_Number(const TForm1& F, const TDirect_Value* A, long double& N, std::string&)
+{
+    double Result;
+    if (!Number(F, Direct_Number(A[0]), Result)) return false;
+    N = Result;
+    return true;
+}
+
 // The handler of a function whose arguments are all texts, through its direct form: a
 // number result is written in the number format (integers as plain decimals), and a refusal
 // is an "Error in function".

@@ -93,10 +93,9 @@ template <double (*Op)(const TForm1&, double)> bool Unary(TForm1& F, const TArgs
     Put_Number(F, R, Op(F, Number_Arg(F, A[0])));
     return true;
 }
-template <double (*Op)(const TForm1&, double)>
-bool Unary_Direct(const TForm1& F, const TDirect_Value* A, long double& N, std::string&)
+template <double (*Op)(const TForm1&, double)> bool Unary_Number(const TForm1& F, double X, double& R) noexcept
 {
-    N = Op(F, Direct_Number(A[0]));
+    R = Op(F, X);
     return true;
 }
 
@@ -111,11 +110,10 @@ template <bool Is_Cosine> bool Arc(TForm1& F, const TArgs& A, std::string& R)
     Put_Number(F, R, Angle_Out(F, Is_Cosine ? std::acos(X) : std::asin(X)));
     return true;
 }
-template <bool Is_Cosine> bool Arc_Direct(const TForm1& F, const TDirect_Value* A, long double& N, std::string&)
+template <bool Is_Cosine> bool Arc_Number(const TForm1& F, double X, double& R) noexcept
 {
-    double X = Direct_Number(A[0]);
     if (!(X >= -1.0 && X <= 1.0)) return false;
-    N = Angle_Out(F, Is_Cosine ? std::acos(X) : std::asin(X));
+    R = Angle_Out(F, Is_Cosine ? std::acos(X) : std::asin(X));
     return true;
 }
 
@@ -138,11 +136,10 @@ template <int Base> bool Logarithm(TForm1& F, const TArgs& A, std::string& R)
     Put_Number(F, R, Base == 10 ? std::log10(X) : Base == 2 ? std::log2(X) : std::log(X));
     return true;
 }
-template <int Base> bool Logarithm_Direct(const TForm1&, const TDirect_Value* A, long double& N, std::string&)
+template <int Base> bool Logarithm_Number(const TForm1&, double X, double& R) noexcept
 {
-    double X = Direct_Number(A[0]);
     if (!(X > 0)) return false;
-    N = Base == 10 ? std::log10(X) : Base == 2 ? std::log2(X) : std::log(X);
+    R = Base == 10 ? std::log10(X) : Base == 2 ? std::log2(X) : std::log(X);
     return true;
 }
 
@@ -153,11 +150,10 @@ bool Sqr(TForm1& F, const TArgs& A, std::string& R)
     Put_Number(F, R, std::sqrt(X));
     return true;
 }
-bool Sqr_Direct(const TForm1&, const TDirect_Value* A, long double& N, std::string&)
+bool Sqr_Number(const TForm1&, double X, double& R) noexcept
 {
-    double X = Direct_Number(A[0]);
     if (X < 0) return false;
-    N = std::sqrt(X);
+    R = std::sqrt(X);
     return true;
 }
 
@@ -267,29 +263,29 @@ bool Curve_Direct(const TForm1&, const TDirect_Value* A, long double& N, std::st
 const std::vector<TFunction_Entry>& Math_Functions()
 {
     static const std::vector<TFunction_Entry> Rows = {
-        {'F', "ABS", "N", 'N', Unary<Abs>, Unary_Direct<Abs>},
-        {'F', "ACOS", "N", 'N', Arc<true>, Arc_Direct<true>},
-        {'F', "ASIN", "N", 'N', Arc<false>, Arc_Direct<false>},
-        {'F', "ATN", "N", 'N', Unary<Atn>, Unary_Direct<Atn>},
-        {'F', "COS", "N", 'N', Unary<Cos>, Unary_Direct<Cos>},
-        {'F', "SIN", "N", 'N', Unary<Sin>, Unary_Direct<Sin>},
-        {'F', "TAN", "N", 'N', Unary<Tan>, Unary_Direct<Tan>},
-        {'F', "HCOS", "N", 'N', Unary<Hcos>, Unary_Direct<Hcos>},
-        {'F', "HSIN", "N", 'N', Unary<Hsin>, Unary_Direct<Hsin>},
-        {'F', "HTAN", "N", 'N', Unary<Htan>, Unary_Direct<Htan>},
-        {'F', "EXP", "N", 'N', Unary<Exp>, Unary_Direct<Exp>},
-        {'F', "LOG", "N", 'N', Logarithm<0>, Logarithm_Direct<0>},
-        {'F', "LOG10", "N", 'N', Logarithm<10>, Logarithm_Direct<10>},
-        {'F', "LOG2", "N", 'N', Logarithm<2>, Logarithm_Direct<2>},
-        {'F', "SQR", "N", 'N', Sqr, Sqr_Direct},
-        {'F', "INT", "N", 'N', Unary<Int>, Unary_Direct<Int>},
-        {'F', "FRAC", "N", 'N', Unary<Frac>, Unary_Direct<Frac>},
-        {'F', "SGN", "N", 'N', Unary<Sgn>, Unary_Direct<Sgn>},
+        {'F', "ABS", "N", 'N', Unary<Abs>, Direct_Through_Number<Unary_Number<Abs>>, Unary_Number<Abs>},
+        {'F', "ACOS", "N", 'N', Arc<true>, Direct_Through_Number<Arc_Number<true>>, Arc_Number<true>},
+        {'F', "ASIN", "N", 'N', Arc<false>, Direct_Through_Number<Arc_Number<false>>, Arc_Number<false>},
+        {'F', "ATN", "N", 'N', Unary<Atn>, Direct_Through_Number<Unary_Number<Atn>>, Unary_Number<Atn>},
+        {'F', "COS", "N", 'N', Unary<Cos>, Direct_Through_Number<Unary_Number<Cos>>, Unary_Number<Cos>},
+        {'F', "SIN", "N", 'N', Unary<Sin>, Direct_Through_Number<Unary_Number<Sin>>, Unary_Number<Sin>},
+        {'F', "TAN", "N", 'N', Unary<Tan>, Direct_Through_Number<Unary_Number<Tan>>, Unary_Number<Tan>},
+        {'F', "HCOS", "N", 'N', Unary<Hcos>, Direct_Through_Number<Unary_Number<Hcos>>, Unary_Number<Hcos>},
+        {'F', "HSIN", "N", 'N', Unary<Hsin>, Direct_Through_Number<Unary_Number<Hsin>>, Unary_Number<Hsin>},
+        {'F', "HTAN", "N", 'N', Unary<Htan>, Direct_Through_Number<Unary_Number<Htan>>, Unary_Number<Htan>},
+        {'F', "EXP", "N", 'N', Unary<Exp>, Direct_Through_Number<Unary_Number<Exp>>, Unary_Number<Exp>},
+        {'F', "LOG", "N", 'N', Logarithm<0>, Direct_Through_Number<Logarithm_Number<0>>, Logarithm_Number<0>},
+        {'F', "LOG10", "N", 'N', Logarithm<10>, Direct_Through_Number<Logarithm_Number<10>>, Logarithm_Number<10>},
+        {'F', "LOG2", "N", 'N', Logarithm<2>, Direct_Through_Number<Logarithm_Number<2>>, Logarithm_Number<2>},
+        {'F', "SQR", "N", 'N', Sqr, Direct_Through_Number<Sqr_Number>, Sqr_Number},
+        {'F', "INT", "N", 'N', Unary<Int>, Direct_Through_Number<Unary_Number<Int>>, Unary_Number<Int>},
+        {'F', "FRAC", "N", 'N', Unary<Frac>, Direct_Through_Number<Unary_Number<Frac>>, Unary_Number<Frac>},
+        {'F', "SGN", "N", 'N', Unary<Sgn>, Direct_Through_Number<Unary_Number<Sgn>>, Unary_Number<Sgn>},
         {'F', "EVEN", "N", 'N', Parity<false>, Parity_Direct<false>},
         {'F', "ODD", "N", 'N', Parity<true>, Parity_Direct<true>},
-        {'F', "DEGREE_TO_RADIAN", "N", 'N', Unary<To_Radian>, Unary_Direct<To_Radian>},
-        {'F', "RADIAN_TO_DEGREE", "N", 'N', Unary<To_Degree>, Unary_Direct<To_Degree>},
-        {'F', "WRAP_VALUE", "N", 'N', Unary<Wrap_Value>, Unary_Direct<Wrap_Value>},
+        {'F', "DEGREE_TO_RADIAN", "N", 'N', Unary<To_Radian>, Direct_Through_Number<Unary_Number<To_Radian>>, Unary_Number<To_Radian>},
+        {'F', "RADIAN_TO_DEGREE", "N", 'N', Unary<To_Degree>, Direct_Through_Number<Unary_Number<To_Degree>>, Unary_Number<To_Degree>},
+        {'F', "WRAP_VALUE", "N", 'N', Unary<Wrap_Value>, Direct_Through_Number<Unary_Number<Wrap_Value>>, Unary_Number<Wrap_Value>},
         {'F', "RND", "N", 'N', Rnd},
         {'F', "ADR", "N", 'N', Adr},
         {'F', "MAX", "NN", 'N', Binary<Max>, Binary_Direct<Max>},

@@ -1,7 +1,8 @@
 // The one number format of the language (15 significant digits, general notation, the
 // current decimal separator) and the readers that take numbers back from text. No locale
-// setting takes part: digits come from one scaling by a power of ten, or from
-// std::to_chars / std::from_chars where that could be in doubt.
+// setting takes part: digits come from one scaling by a power of ten, from the exact integer
+// rounding near a half and far from 1, or from std::to_chars / std::from_chars where even
+// that could be in doubt.
 #include "expressions/expressions.h"
 
 #include <charconv>
@@ -9,8 +10,10 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <string_view>
 
+#include "expressions/fifteen_digits.h"
 #include "state/form1.h"
 
 namespace {
@@ -21,19 +24,6 @@ namespace {
 }
 
 bool Is_Digit(char C) { return C >= '0' && C <= '9'; }
-
-// 10^N for -27 <= N <= 42, each the nearest long double to it: exact for 0 <= N <= 27
-// (5^27 < 2^64), within half a unit of the last place otherwise.
-constexpr long double Powers_Of_Ten[] = {
-    1e-27L, 1e-26L, 1e-25L, 1e-24L, 1e-23L, 1e-22L, 1e-21L, 1e-20L, 1e-19L, 1e-18L, 1e-17L, 1e-16L,
-    1e-15L, 1e-14L, 1e-13L, 1e-12L, 1e-11L, 1e-10L, 1e-9L,  1e-8L,  1e-7L,  1e-6L,  1e-5L,  1e-4L,
-    1e-3L,  1e-2L,  1e-1L,  1e0L,   1e1L,   1e2L,   1e3L,   1e4L,   1e5L,   1e6L,   1e7L,   1e8L,
-    1e9L,   1e10L,  1e11L,  1e12L,  1e13L,  1e14L,  1e15L,  1e16L,  1e17L,  1e18L,  1e19L,  1e20L,
-    1e21L,  1e22L,  1e23L,  1e24L,  1e25L,  1e26L,  1e27L,  1e28L,  1e29L,  1e30L,  1e31L,  1e32L,
-    1e33L,  1e34L,  1e35L,  1e36L,  1e37L,  1e38L,  1e39L,  1e40L,  1e41L,  1e42L};
-static_assert(std::size(Powers_Of_Ten) == 70);
-
-long double Power_Of_Ten(int N) { return Powers_Of_Ten[N + 27]; }
 
 // The 15 significant digits of |Value| (finite, not zero) and its decimal exponent, by the
 // correctly rounding library conversion.
@@ -50,48 +40,16 @@ void Reference_Digits(long double Value, uint64_t& Digits, int& Exponent)
         if (S[I] != '.') Digits = Digits * 10 + static_cast<uint64_t>(S[I] - '0');
 }
 
-// |Value| rounded to 15 significant digits by one scaling: Digits = round(|Value| * 10^K),
-// a whole number with 10^14 <= Digits <= 10^15 (10^15 when it rounds up to the next power
-// of ten) and |K| <= 27, so that Digits and 10^|K| are exact long doubles. False out of the
-// range this covers and near a half, where the library conversion decides.
-[[gnu::always_inline]] inline bool Scaled_Digits(long double Value, long double& Digits, int& K)
-{
-    long double X = std::fabs(Value);
-    // B, the binary exponent of X (X in [2^B, 2^(B+1))), is read from the exponent field of
-    // its double. That rounding may take an X just below a power of two up to it: E below is
-    // still right then, except for an X just below 1, whose 15 digits are 1 either way.
-    double D = static_cast<double>(X);
-    uint64_t Bits;
-    std::memcpy(&Bits, &D, sizeof Bits);
-    int B = static_cast<int>(Bits >> 52) - 1023;
-    // Within 2^-43 > 10^-13 and 2^139 < 10^42 the decimal exponent E is -13 to 41, so
-    // |K| <= 27.
-    if (B < -43 || B > 138) return false;
-    // E = floor(log10 X): floor(B log10 2) (which B * 1233 >> 12 is over this range), or one
-    // more when X reaches the next power. A power outside 10^0..10^27 is rounded, so an X
-    // within a unit of its last place of one may get the other E; its 15 digits are that power
-    // either way, as Digits then comes out as 10^14 or 10^15.
-    int E = (B * 1233) >> 12;
-    E += X >= Power_Of_Ten(E + 1);
-    K = 14 - E;
-    // The product lies within 10^14..10^15 (or a unit of its last place beyond) and is off by
-    // the rounding of 10^K and its own, at most 2^-63 of it: under 1.1e-4. So its nearest
-    // integer is that of the exact product unless it lies within 2^-12 of a half.
-    long double Scaled = X * Power_Of_Ten(K);
-    // The sum has a unit in the last place of 1: it rounds Scaled to the nearest integer (half
-    // to even); the subtractions are exact.
-    constexpr long double Shift = 0x1.8p63L;
-    Digits = (Scaled + Shift) - Shift;
-    return std::fabs(Scaled - Digits) < 0.5L - 0x1p-12L;
-}
-
 // The 15 digits and the decimal exponent of |Value| (finite, not zero), as Reference_Digits
 // gives them.
 void Fast_Digits(long double Value, uint64_t& Digits, int& Exponent)
 {
-    long double Scaled;
+    long double X = std::fabs(Value), Scaled;
     int K;
-    if (!Scaled_Digits(Value, Scaled, K)) return Reference_Digits(Value, Digits, Exponent);
+    if (!Quick_Scale(X, K) || !Digits_At_Scale(X, K, Scaled)) {
+        if (!Exact_Digits(Value, Digits, Exponent)) Reference_Digits(Value, Digits, Exponent);
+        return;
+    }
     Digits = static_cast<uint64_t>(std::llrint(Scaled));  // exact: Scaled is whole
     if (Digits == 1000000000000000) {  // rounded up to the next power of ten
         Digits /= 10;
@@ -190,9 +148,9 @@ std::string Reference_Layout(const TForm1& F, bool Negative, uint64_t Digits_Val
     return Out;
 }
 
-// Canonical_Fraction where Scaled_Digits declines: the digits of the library conversion,
-// read back. Kept out of line, so that the quick path needs no frame for it.
-[[gnu::noinline]] long double Reference_Canonical(long double Value)
+// Canonical_Fraction where the quick scaling declines: the digits of the library
+// conversion, read back.
+long double Reference_Canonical(long double Value)
 {
     uint64_t Digits;
     int Exponent;
@@ -212,7 +170,41 @@ std::string Reference_Layout(const TForm1& F, bool Negative, uint64_t Digits_Val
     return Value < 0 ? -Result : Result;
 }
 
+// Canonical_Fraction by the exact rounding, or the library conversion where that cannot
+// tell. Kept out of line, so that the quick path needs no frame for it.
+[[gnu::noinline]] long double Exact_Canonical(long double Value)
+{
+    uint64_t Digits;
+    int Exponent;
+    long double Result;
+    if (!Exact_Digits(Value, Digits, Exponent)) return Reference_Canonical(Value);
+    // A text below the least normal number, 3.36210314311209350626E-4932, reads back as 0
+    // (the reader's range error); the first 15-digit number above it is a unit more.
+    if (Exponent < -4932 || (Exponent == -4932 && Digits <= 336210314311209)) return 0;
+    if (!Exact_Decimal(Digits, Exponent - 14, Result)) return Reference_Canonical(Value);
+    return Value < 0 ? -Result : Result;
+}
+
 }  // namespace
+
+[[gnu::noinline]] TRescaled Canonical_Rescaled(long double Value, int Guess)
+{
+    if (!std::isfinite(Value)) return {std::numeric_limits<long double>::quiet_NaN(), Guess};
+    if (Value == 0) return {0, Guess};  // "0", which reads back positive
+    int K;
+    long double Digits;
+    if (!Quick_Scale(std::fabs(Value), K)) return {Exact_Canonical(Value), Guess};
+    if (!Digits_At_Scale(Value, K, Digits)) return {Exact_Canonical(Value), K};
+    return {Canonical_From_Digits(Value, Digits, K), K};
+}
+
+[[gnu::noinline]] long double Value_Beyond_Exact_Scales(long double Value, long double Digits, int K)
+{
+    long double Result;
+    // Digits is whole, 10^14..10^15 in size: exact as an integer.
+    if (!Exact_Decimal(static_cast<uint64_t>(std::llrint(std::fabs(Digits))), -K, Result)) return Exact_Canonical(Value);
+    return Value < 0 ? -Result : Result;
+}
 
 std::string Format_Number(const TForm1& F, long double Value)
 {
@@ -232,10 +224,8 @@ long double Canonical_Fraction(long double Value)
 {
     long double Digits;
     int K;
-    if (!Scaled_Digits(Value, Digits, K)) return Reference_Canonical(Value);
-    // One correctly rounded operation on exact numbers, as the reader does with the text.
-    long double Result = K >= 0 ? Digits / Power_Of_Ten(K) : Digits * Power_Of_Ten(-K);
-    return Value < 0 ? -Result : Result;
+    if (!Quick_Scale(std::fabs(Value), K) || !Digits_At_Scale(Value, K, Digits)) return Exact_Canonical(Value);
+    return Canonical_From_Digits(Value, Digits, K);
 }
 
 std::string Format_Number_Reference(const TForm1& F, long double Value)

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "expressions/expressions.h"
+#include "expressions/fifteen_digits.h"
 #include "state/form1.h"
 
 static_assert(std::numeric_limits<long double>::digits == 64, "x87 extended long double expected");
@@ -74,6 +75,9 @@ inline constexpr TRounding_Kind Rounding_Kinds[] = {
     {"results of sin, cos, sqrt and division, 1E-6 to 1E9", 4, 200000},
     {"powers of two and the long doubles below them", 3, 100000},
     {"numbers of 15 digits and neighbours", 4, 200000},
+    {"15 digits and a half, powers of ten, 15-digit numbers, all beyond 1E-13..1E42", 4, 60000},
+    {"results of exp, sin and division below 1E-13 and above 1E42", 3, 60000},
+    {"15-digit numbers around the least normal number and the greatest", 1, 20000},
 };
 inline constexpr int Rounding_Kind_Count = static_cast<int>(std::size(Rounding_Kinds));
 
@@ -96,6 +100,16 @@ private:
 
     // A decimal exponent: mostly around the scales where the fast paths work, sometimes anywhere.
     int Decimal_Exponent() { return Below(64) == 0 ? Between(-4965, 4935) : Between(-45, 50); }
+    // A decimal exponent beyond the quick scaling's -13..41: mostly near its edges and within
+    // the range of doubles, sometimes anywhere.
+    int Far_Exponent()
+    {
+        switch (Below(4)) {
+        case 0: return Below(2) ? Between(-60, -14) : Between(42, 90);
+        case 1: return Below(2) ? Between(-340, -14) : Between(42, 340);
+        default: return Below(2) ? Between(-4951, -14) : Between(42, 4931);
+        }
+    }
 
     // V moved by up to three units of its last place either way.
     long double Nudged(long double V)
@@ -178,14 +192,40 @@ private:
             long double Power = Long_Double_Of(uint64_t(1) << 63, static_cast<unsigned>(16383 + Binary), false);
             return Below(2) ? Power : std::nextafter(Power, 0.0L);
         }
-        default:  // numbers of 15 digits, as the reader gives them, and their neighbours
+        case 9:  // numbers of 15 digits, as the reader gives them, and their neighbours
             return Nudged(Decimal(Fifteen_Digits(), Decimal_Exponent() - 14));
+        case 10: {  // the hard cases of 3, 4 and 9 far from 1
+            int Exponent = Far_Exponent();
+            switch (Below(3)) {
+            case 0: return Nudged(Decimal(Fifteen_Digits() * 10 + 5, Exponent - 15));
+            case 1: {
+                bool Power = Below(2) == 0;
+                return Nudged(Decimal(Power ? 1 : 9999999999999995ull, Exponent - (Power ? 0 : 15)));
+            }
+            default: return Nudged(Decimal(Fifteen_Digits(), Exponent - 14));
+            }
+        }
+        case 11: {  // results of the arithmetic of programs far from 1
+            long double X = Binary_Range(-20, 29);
+            switch (Below(4)) {
+            case 0: return std::exp(-static_cast<long double>(Between(30, 11300)) - X / (1 << 29));
+            case 1: return std::exp(static_cast<long double>(Between(97, 11300)) + X / (1 << 29));
+            case 2: return std::fabs(std::sin(X)) * Binary_Range(-16000, -44);
+            default: return X / Binary_Range(50, 16000);
+            }
+        }
+        default: {  // 15-digit numbers next to the least normal number and below the greatest
+            if (Below(2)) return Nudged(Decimal(336210314311209ull + static_cast<uint64_t>(Between(-30, 30)), -4946));
+            return Nudged(Decimal(118973149535723ull - static_cast<uint64_t>(Below(30)), 4918));
+        }
         }
     }
 };
 
 // Empty when Format_Number and Canonical_Fraction agree with the library conversions on V:
-// the same text as Format_Number_Reference, and the same bits as that text read back.
+// the same text as Format_Number_Reference, and the same bits as that text read back; and so
+// does the rounding that compiled expressions do from a guessed scale (Canonical_At_Scale),
+// guessing one from V's bits and the one beside V's own.
 inline std::string Rounding_Disagreement(const TForm1& F, long double V)
 {
     std::string Text = Format_Number_Reference(F, V);
@@ -197,5 +237,16 @@ inline std::string Rounding_Disagreement(const TForm1& F, long double V)
     if (!Same_Bits(Canonical, Back))
         return Hex_Text(V) + " (" + Text + "): Canonical_Fraction gives " + Hex_Text(Canonical) +
                ", the text reads back as " + Hex_Text(Back);
+    uint64_t Mantissa;
+    std::memcpy(&Mantissa, &V, sizeof Mantissa);
+    int Own;
+    const int Beside = Quick_Scale(std::fabs(V), Own) ? (Own > 0 ? Own - 1 : Own + 1) : 0;
+    for (int Guess : {static_cast<int>(Mantissa % 84) - 27, Beside}) {  // the scales Quick_Scale gives
+        int8_t K = static_cast<int8_t>(Guess);
+        long double Guessed = 0;
+        if (!Canonical_At_Scale(V, K, Guessed) || !Same_Bits(Guessed, Back))
+            return Hex_Text(V) + " (" + Text + "): the rounding from scale " + std::to_string(Guess) + " gives " +
+                   Hex_Text(Guessed) + ", the text reads back as " + Hex_Text(Back);
+    }
     return "";
 }

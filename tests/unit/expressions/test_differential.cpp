@@ -16,6 +16,7 @@
 #include "expressions/expressions.h"
 #include "expressions/fast_engine.h"
 #include "support/engine_outcome.h"
+#include "support/rounding_samples.h"
 #include "support/test_form.h"
 #include "values/values.h"
 
@@ -346,6 +347,44 @@ TEST(Differential, Compiled_Int_Of_Quotient_Near_Whole_Numbers)
         ASSERT_TRUE(Run_Compiled(T.F, *E, X)) << C[0] << " / " << C[1];
         EXPECT_EQ(Exact(X), Exact(Expected)) << C[0] << " / " << C[1];
     }
+}
+
+// A compiled expression rounds each result starting from the decimal exponent of its last
+// one, and runs a chain of sums and differences as one: values of every magnitude and the
+// hard ones of the rounding checks, in turn, through the arithmetic, running sums whose
+// steps are whole, short or extended, and the number forms of functions, must give the
+// literal engine's results.
+TEST(Differential, Compiled_Rounding_Follows_Changing_Scales)
+{
+    TTest_Form T;
+    T.Run("DIM A, B\nA = 1.5\nB = 2.5\nEND\n");
+    const char* const Texts[] = {"A", "A * B", "A + B", "A - B / 3", "SIN(A) + B", "SQR(ABS(A)) * B",
+                                 "EXP(B / 1E3) - A", "LOG(ABS(A) + 1) / B", "0 - A / 1000",
+                                 "1 + 2 + A - 0.1 + 7 - B + A", "A - B + 0.5 - 0.25 + B"};
+    std::vector<std::shared_ptr<TCompiled_Expression>> Compiled;
+    for (const char* Text : Texts) {
+        Fast_Evaluate_Numeric(T.F, Text);  // records the plan
+        Compiled.push_back(Compile_Expression(T.F, Text, 'N'));
+        ASSERT_TRUE(Compiled.back()) << Text;
+    }
+    Tableau_Variables& A = T.F.Variables.Entries[static_cast<size_t>(Find_Variable(T.F, "A"))];
+    Tableau_Variables& B = T.F.Variables.Entries[static_cast<size_t>(Find_Variable(T.F, "B"))];
+    TRounding_Samples Samples(Seed() + 3);
+    int Runs = 0;
+    for (int I = 0; I < Cases() / 2; ++I) {
+        A.Real_Value = static_cast<double>(Samples.Next(I % Rounding_Kind_Count));
+        B.Real_Value = static_cast<double>(Samples.Next((I / 3) % Rounding_Kind_Count));
+        for (size_t K = 0; K < Compiled.size(); ++K) {
+            double X = 0;
+            if (!Run_Compiled(T.F, *Compiled[K], X)) continue;
+            ++Runs;
+            TOutcome Literal = Outcome_Of(T.F, [&] { return Exact(Literal_Evaluate_Numeric(T.F, Texts[K])); });
+            ASSERT_TRUE(Literal.Exception.empty() && !Literal.Error && Literal.Result == Exact(X))
+                << Texts[K] << " with A = " << Exact(A.Real_Value) << ", B = " << Exact(B.Real_Value)
+                << "\ncompiled [" << Exact(X) << "]\nliteral " << Literal;
+        }
+    }
+    EXPECT_GT(Runs, Cases() * 2);
 }
 
 // A budget refusal of a joined or built text ends both engines the same way, also when the

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "expressions/expressions.h"
+#include "expressions/fifteen_digits.h"
 #include "support/rounding_samples.h"
 #include "support/test_form.h"
 
@@ -214,24 +215,32 @@ TEST(Number_Format, Rounding_Agrees_With_The_Library_On_Hard_Values)
     }
 }
 
-// Every edge where the quick rounding changes its decimal exponent or gives way to the library:
-// the powers of two around its range and the powers of ten, and the halves below them, within
-// a few units of the last place.
+// Every edge where the rounding changes its decimal exponent or its method: the powers of two
+// around the quick scaling's range and the powers of ten, and the halves below them, within
+// a few units of the last place; far from 1 a sample of them, and all of them at both ends of
+// the range.
 TEST(Number_Format, Rounding_Agrees_With_The_Library_At_Every_Edge)
 {
     TTest_Form T;
     std::vector<long double> Edges;
-    for (int B = -60; B <= 150; ++B) Edges.push_back(std::ldexp(1.0L, B));
-    for (int E = -35; E <= 50; ++E) {
+    for (int B = -150; B <= 150; ++B) Edges.push_back(std::ldexp(1.0L, B));
+    for (int B = -16445; B <= 16383; B += 97) Edges.push_back(std::ldexp(1.0L, B));
+    std::vector<int> Exponents;
+    for (int E = -360; E <= 360; ++E) Exponents.push_back(E);
+    for (int E = -4951; E <= 4932; E += E < -4920 || E > 4920 ? 1 : 53) Exponents.push_back(E);
+    for (int E : Exponents) {
         Edges.push_back(Read_By_Library("1e" + std::to_string(E)));
         Edges.push_back(Read_By_Library("9999999999999995e" + std::to_string(E - 16)));
         Edges.push_back(Read_By_Library("1000000000000005e" + std::to_string(E - 15)));
     }
+    Edges.push_back(std::numeric_limits<long double>::min());
+    Edges.push_back(std::numeric_limits<long double>::max());
     const long double Infinity = std::numeric_limits<long double>::infinity();
     for (long double Edge : Edges) {
         long double Down = Edge, Up = Edge;
         for (int Step = 0; Step <= 4; ++Step) {
             for (long double V : {Down, Up, -Down, -Up}) {
+                if (!std::isfinite(V)) continue;  // beyond the greatest
                 std::string Difference = Rounding_Disagreement(T.F, V);
                 ASSERT_TRUE(Difference.empty()) << Difference;
             }
@@ -239,6 +248,34 @@ TEST(Number_Format, Rounding_Agrees_With_The_Library_At_Every_Edge)
             Up = std::nextafter(Up, Infinity);
         }
     }
+}
+
+// The exact reading of a decimal beyond the exact powers of a long double against the library
+// reader: digits of few bits (a small odd number times a power of two, whose products with
+// the powers come nearest to the halves between two long doubles) at 10^-60..10^60, and
+// random digits at every exponent of a normal result (15 digits times 10^-4945..10^4917).
+TEST(Number_Format, Exact_Decimal_Is_The_Library_Reader)
+{
+    std::mt19937_64 Random(4951);
+    int Decided = 0, Undecided = 0;
+    auto Check = [&](uint64_t Digits, int Power) {
+        long double Exact;
+        if (!Exact_Decimal(Digits, Power, Exact)) {
+            ++Undecided;
+            return;
+        }
+        ++Decided;
+        long double Library = Read_By_Library(std::to_string(Digits) + "e" + std::to_string(Power));
+        ASSERT_TRUE(Same_Bits(Exact, Library)) << Digits << "e" << Power << ": " << Hex_Text(Exact)
+                                               << ", the library " << Hex_Text(Library);
+    };
+    for (int Power = -60; Power <= 60; ++Power)
+        for (uint64_t Odd = 1; Odd < 64; Odd += 2)
+            for (uint64_t Digits = Odd; Digits < 1000000000000000ull; Digits <<= 1) Check(Digits, Power);
+    for (int I = 0; I < 200000; ++I)
+        Check(100000000000000ull + Random() % 900000000000000ull, static_cast<int>(Random() % 9863) - 4945);
+    EXPECT_EQ(Undecided, 0);
+    EXPECT_GT(Decided, 300000);
 }
 
 }  // namespace

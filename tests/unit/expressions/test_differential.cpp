@@ -258,10 +258,9 @@ TEST(Differential, Compiled_Expressions_Match_The_Literal_Engine)
     EXPECT_GT(Compiled_Runs, Cases() / 4);
 }
 
-// Registers are numbered in 16 bits. A sum of 33,000 ones needs 65,999 of them: it is either
-// not compiled or compiled right, never run with numbers that wrapped. The plan is written
-// here (each sum taken at the end, where taking it is cheap): searching for it is the slow
-// part of such a text.
+// A sum of 33,000 ones needs 65,999 registers, more than 16 bits number (the numbers once
+// wrapped there): it is either not compiled or compiled right. The plan is written here, each
+// sum taken at the end.
 TEST(Differential, Compiled_Expression_Beyond_The_Register_Numbers)
 {
     TTest_Form T;

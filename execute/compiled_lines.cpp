@@ -501,7 +501,7 @@ Tableau_Fichiers* Compiled_File(TForm1& F, TCompiled_Line& L, const char* Mode)
 {
     double X;
     if (!Run_Compiled(F, *L.Value, X)) return nullptr;
-    int32_t N = X > Max_File_Number ? Max_File_Number + 1 : X < -1 ? -1 : Round_To_Int32(X);
+    int32_t N = File_Number_Of(X);
     if (N < 1 || static_cast<size_t>(N) >= F.Files.Text.size()) return nullptr;
     return Open_Entry(F.Files.Text, N, Mode);
 }

@@ -17,9 +17,13 @@ bool File_Number(TForm1& F, const std::string& Text, int32_t& N)
         Report_Error(F, 55);  // Not correct expression in FILE number
         return false;
     }
-    // Far beyond any table: keep the value out of range without overflowing.
-    N = X > Max_File_Number ? Max_File_Number + 1 : X < -1 ? -1 : Round_To_Int32(X);
+    N = File_Number_Of(X);
     return true;
+}
+
+int32_t File_Number_Of(double X)
+{
+    return X > Max_File_Number ? Max_File_Number + 1 : X < -1 ? -1 : Round_To_Int32(X);
 }
 
 bool In_Range(TForm1& F, const std::vector<Tableau_Fichiers>& Table, int32_t N)

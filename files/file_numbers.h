@@ -15,6 +15,9 @@ constexpr int32_t Max_File_Number = 1000000;
 
 // Evaluates a file number and rounds it; false after error 55.
 bool File_Number(TForm1& F, const std::string& Text, int32_t& N);
+// The file number of a value: rounded, and kept out of range without overflowing when far
+// beyond any table.
+int32_t File_Number_Of(double X);
 // Checks 1 <= N <= capacity; false after error 78.
 bool In_Range(TForm1& F, const std::vector<Tableau_Fichiers>& Table, int32_t N);
 // The entry of N when it is in range and open with Mode, else nullptr.

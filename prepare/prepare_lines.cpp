@@ -114,14 +114,6 @@ TCut Cut_Statement(TLine_Rest& Rest, std::string& Statement)
     return TCut::Cut;
 }
 
-std::string Trimmed(const std::string& Text)
-{
-    size_t B = 0, E = Text.size();
-    while (B < E && Is_Blank(Text[B])) ++B;
-    while (E > B && Is_Blank(Text[E - 1])) --E;
-    return Text.substr(B, E - B);
-}
-
 }  // namespace
 
 void Prepare_Lines(TForm1& F)
@@ -145,7 +137,7 @@ void Prepare_Lines(TForm1& F)
             }
             if (Cut == TCut::Whole && Rest.Start == 0) Statement = std::move(Rest.Work);  // the line as it is
             else if (Cut == TCut::Whole) Statement = Rest.Take(Rest.Size(), Rest.Size());
-            else Statement = Trimmed(Statement);
+            else Statement = Trim(Statement);
             if (!Statement.empty()) {
                 F.Line_Numbers.push_back(Number);
                 F.Program_Lines.push_back(std::move(Statement));

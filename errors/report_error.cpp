@@ -25,7 +25,7 @@ void Show_Error_Text(TForm1& F, const std::string& Text, const std::string& Line
 std::string Current_Line_Number(const TForm1& F)
 {
     if (F.Current_Line >= 0 && static_cast<size_t>(F.Current_Line) < F.Line_Numbers.size())
-        return F.Line_Numbers[static_cast<size_t>(F.Current_Line)];
+        return std::to_string(F.Line_Numbers[static_cast<size_t>(F.Current_Line)]);
     return "-1";
 }
 

@@ -291,7 +291,6 @@ void Enter_Injected_Events(TForm1& F)
             Too_Many_Events(F);
             break;
         }
-        F.Split_Pending = false;
         F.Current_Line = H.Line;
         if (H.User) S.User_Events.push_back({S.Gosub_Depth, H.WParam, H.LParam});
         Handler_Active(F);  // drops the handlers that have returned

@@ -66,12 +66,17 @@ TPrepared Prepare(TForm1& F)
 
 TPrepared Prepare_Cached(TForm1& F)
 {
-    std::vector<TLine_Memo>& Memo = F.Line_Memo;
-    if (Memo.size() != F.Program_Lines.size()) Memo.assign(F.Program_Lines.size(), TLine_Memo());
+    std::vector<std::unique_ptr<TLine_Memo>>& Memo = F.Line_Memo;
+    if (Memo.size() != F.Program_Lines.size()) {
+        Memo.clear();
+        Memo.resize(F.Program_Lines.size());
+        F.Line_Run_Once.assign(F.Program_Lines.size(), false);
+        F.Compiled_Lines.assign(F.Program_Lines.size(), nullptr);
+    }
     size_t Line = static_cast<size_t>(F.Current_Line);
     bool Program_Line = F.Current_Line >= 0 && Line < Memo.size() && F.Written_Line == F.Program_Lines[Line];
-    if (Program_Line && Memo[Line].Valid) {
-        TLine_Memo& M = Memo[Line];
+    if (Program_Line && Memo[Line] != nullptr && Memo[Line]->Valid) {
+        TLine_Memo& M = *Memo[Line];
         F.Current_Text = M.Upper;
         for (int I = 1; I <= 6; ++I) F.P[I] = M.P[I];
         F.Command_Code = M.Prepared.Code;
@@ -81,7 +86,13 @@ TPrepared Prepare_Cached(TForm1& F)
     F.Current_Text = Upper_Case(F.Written_Line);
     TPrepared R = Prepare(F);
     if (Program_Line) {
-        TLine_Memo& M = Memo[Line];
+        // A long program whose lines run once each would keep a memo per line for nothing.
+        if (!F.Line_Run_Once[Line]) {
+            F.Line_Run_Once[Line] = true;
+            return R;
+        }
+        Memo[Line] = std::make_unique<TLine_Memo>();
+        TLine_Memo& M = *Memo[Line];
         M.Valid = true;
         M.Upper = F.Current_Text;
         M.Prepared = R;

@@ -12,12 +12,15 @@
 #include <string>
 
 #include "execute/execute.h"
+#include "files/file_numbers.h"
+#include "files/files.h"
 #include "events/events.h"
 #include "errors/errors.h"
 #include "expressions/expressions.h"
 #include "state/form1.h"
 #include "state/state.h"
 #include "prepare/prepare.h"
+#include "textio/textio.h"
 #include "values/values.h"
 
 namespace {
@@ -43,6 +46,9 @@ enum class TForm : uint8_t {
     Read,            // READ target: the next DATA item, compiled once it was read
     Restore,         // RESTORE, and RESTORE_LABEL with its DATA line in Line
     Trigger_Click,   // TRIGGER_CLICK n: the handler entered as the ordinary path enters it
+    Print,           // PRINT: its items, each text or numeric, printed as one text
+    File_Write,      // FILE_WRITE, FILE_WRITELN: the file number in Value, the text in Indexes[2]
+    File_Read,       // FILE_READ, FILE_READLN into a text variable or element; number in Value
 };
 
 // A variable looked up once per epoch of the table.
@@ -83,6 +89,9 @@ struct TCompiled_Line {
     std::vector<int32_t> Parameters;     // their entries, found at Parameters_Epoch
     uint64_t Parameters_Epoch = ~uint64_t(0);
     std::vector<std::pair<int32_t, int32_t>> Cases;  // SELECT: case value and line, by value
+    std::vector<bool> Text_Items;        // PRINT: which of Argument_Forms are text items
+    bool Stay_On_Line = false;           // PRINT: a trailing ";"
+    bool Line_End = false;               // FILE_WRITELN, FILE_READLN
     int Body_Tries = 0;
     int Fallbacks = 0;       // consecutive hand-overs to the ordinary path
 };
@@ -142,7 +151,7 @@ TCompile_Result Compile_Target(TForm1& F, const std::string& Target, TCompiled_L
 
 TCompile_Result Compile_Assignment(TForm1& F, const std::string& Upper, const std::string& Written, TCompiled_Line& L)
 {
-    size_t P = Upper.find('=');
+    size_t P = Assignment_Equals(Upper);
     if (P == std::string::npos) return TCompile_Result::Never;
     std::string Expression = Written.substr(P + 1);
     TCompile_Result Target = Compile_Target(F, Trim(Upper.substr(0, P)), L);
@@ -252,6 +261,38 @@ TCompile_Result Compile_Line(TForm1& F, size_t Line, const TLine_Memo& M, TCompi
         if (!Is_Label(F, Name, L.Line)) return TCompile_Result::Never;
         L.Form = K->Handler == Execute_Goto ? TForm::Jump : TForm::Gosub;
         return TCompile_Result::Compiled;
+    }
+    if (K->Handler == Execute_Print || K->Handler == Execute_Print_Empty) {
+        // The items as the statement cuts them; each compiles once its plan is recorded.
+        L.Form = TForm::Print;
+        if (K->Handler == Execute_Print_Empty) return TCompile_Result::Compiled;
+        for (const TPrint_Item& Item : Print_Items(Written, L.Stay_On_Line)) {
+            L.Text_Items.push_back(Item.Is_Text);
+            L.Argument_Forms.push_back(Compile_Expression(F, Item.Text, Item.Is_Text ? 'S' : 'N'));
+            if (L.Argument_Forms.back() == nullptr) return TCompile_Result::Not_Yet;
+        }
+        return TCompile_Result::Compiled;
+    }
+    if (K->Handler == Execute_File_Write || K->Handler == Execute_File_Writeln) {
+        L.Form = TForm::File_Write;
+        L.Line_End = K->Handler == Execute_File_Writeln;
+        L.Value = Compile_Expression(F, M.P[1], 'N');
+        L.Indexes[2] = Compile_Expression(F, M.P[2], 'S');
+        return L.Value && L.Indexes[2] ? TCompile_Result::Compiled : TCompile_Result::Not_Yet;
+    }
+    if (K->Handler == Execute_File_Read || K->Handler == Execute_File_Readln) {
+        // Into texts only, whose store cannot fail once the line is read. The target is cut
+        // as READ cuts it, at its first ")".
+        const std::string Target_Text = Upper_Case(Trim(M.P[2]));
+        const size_t Close = Target_Text.find(')');
+        if (Close != std::string::npos && Close + 1 != Target_Text.size()) return TCompile_Result::Never;
+        TCompile_Result Target = Compile_Target(F, Target_Text, L);
+        if (Target != TCompile_Result::Compiled) return Target;
+        if (Element_Type_Of_Kind(L.Variable.Kind) != 1) return TCompile_Result::Never;
+        L.Form = TForm::File_Read;
+        L.Line_End = K->Handler == Execute_File_Readln;
+        L.Value = Compile_Expression(F, M.P[1], 'N');
+        return L.Value ? TCompile_Result::Compiled : TCompile_Result::Not_Yet;
     }
     if (K->Handler == Execute_Trigger_Click) {
         L.Form = TForm::Trigger_Click;
@@ -437,6 +478,53 @@ bool Run_Restore(TForm1& F, const TCompiled_Line& L)
     }
     F.Current_Data_Line = F.First_Data_Line;
     F.Data_Item = 0;
+    return true;
+}
+
+// PRINT: every item is evaluated before anything is printed, so a hand-over leaves nothing
+// done.
+bool Run_Print(TForm1& F, TCompiled_Line& L)
+{
+    std::string Out, Item;
+    for (size_t I = 0; I < L.Argument_Forms.size(); ++I) {
+        TCompiled_Expression& E = *L.Argument_Forms[I];
+        if (!(L.Text_Items[I] ? Run_Compiled(F, E, Item) : Run_Compiled_Number_Text(F, E, Item))) return false;
+        Out += Item;
+    }
+    Imprime(F, Out, L.Stay_On_Line);
+    return true;
+}
+
+// The text file a compiled file statement names, open in Mode; nullptr when the number or the
+// file is not right (the statement reports which).
+Tableau_Fichiers* Compiled_File(TForm1& F, TCompiled_Line& L, const char* Mode)
+{
+    double X;
+    if (!Run_Compiled(F, *L.Value, X)) return nullptr;
+    int32_t N = X > Max_File_Number ? Max_File_Number + 1 : X < -1 ? -1 : Round_To_Int32(X);
+    if (N < 1 || static_cast<size_t>(N) >= F.Files.Text.size()) return nullptr;
+    return Open_Entry(F.Files.Text, N, Mode);
+}
+
+bool Run_File_Write(TForm1& F, TCompiled_Line& L)
+{
+    Tableau_Fichiers* E = Compiled_File(F, L, "W");
+    std::string Text;
+    if (E == nullptr || !Run_Compiled(F, *L.Indexes[2], Text)) return false;
+    Write_Text_To(*E, Text, L.Line_End);
+    return true;
+}
+
+// The line is read only once the file and the target are known to be right.
+bool Run_File_Read(TForm1& F, TCompiled_Line& L)
+{
+    Tableau_Fichiers* E = Compiled_File(F, L, "R");
+    size_t Offset;
+    if (E == nullptr || !Target_Offset(F, L, Offset)) return false;
+    std::string Text = Read_Text_Line(E->Handle, L.Line_End);
+    Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(L.Variable.Index)];
+    if (L.Variable.Kind >= Kind_Int_Array1) V.Str_Elements[Offset] = std::move(Text);
+    else V.String_Value = std::move(Text);
     return true;
 }
 
@@ -635,6 +723,9 @@ bool Run(TForm1& F, TCompiled_Line& L)
     case TForm::Select: return Run_Select(F, L);
     case TForm::Read: return Run_Read(F, L);
     case TForm::Restore: return Run_Restore(F, L);
+    case TForm::Print: return Run_Print(F, L);
+    case TForm::File_Write: return Run_File_Write(F, L);
+    case TForm::File_Read: return Run_File_Read(F, L);
     case TForm::Trigger_Click: {
         double X;
         return Run_Compiled(F, *L.Value, X) && Trigger_Click_Directly(F, X);
@@ -651,9 +742,10 @@ namespace {
 // it has none (yet).
 TCompiled_Line* Compiled_Form(TForm1& F, size_t Line)
 {
-    TLine_Memo& M = F.Line_Memo[Line];
-    // The first run of a line goes the ordinary way: it records the plans compiled here.
-    if (!M.Valid) return nullptr;
+    if (TCompiled_Line* Known = F.Compiled_Lines[Line]) return Known;
+    // The first runs of a line go the ordinary way: they record the plans compiled here.
+    if (F.Line_Memo[Line] == nullptr || !F.Line_Memo[Line]->Valid) return nullptr;
+    TLine_Memo& M = *F.Line_Memo[Line];
     if (M.Compiled == nullptr) {
         if (M.Compile_Tries >= 3) return nullptr;
         auto L = std::make_shared<TCompiled_Line>();
@@ -664,7 +756,7 @@ TCompiled_Line* Compiled_Form(TForm1& F, size_t Line)
         }
         M.Compiled = std::move(L);
     }
-    return M.Compiled.get();
+    return F.Compiled_Lines[Line] = M.Compiled.get();
 }
 
 // Runs a compiled line; false when it handed over.
@@ -677,14 +769,18 @@ bool Run_Line(TForm1& F, size_t Line, TCompiled_Line& L)
     // A line that keeps handing over (its variables changed kind for good) is compiled
     // again from the plans its ordinary runs record.
     if (++L.Fallbacks >= 16) {
-        TLine_Memo& M = F.Line_Memo[Line];
+        TLine_Memo& M = *F.Line_Memo[Line];
+        F.Compiled_Lines[Line] = nullptr;
         M.Compiled.reset();
         ++M.Compile_Tries;
     }
     return false;
 }
 
-bool Memo_Fits(const TForm1& F) { return F.Line_Memo.size() == F.Program_Lines.size(); }
+bool Memo_Fits(const TForm1& F)
+{
+    return F.Line_Memo.size() == F.Program_Lines.size() && F.Compiled_Lines.size() == F.Program_Lines.size();
+}
 
 }  // namespace
 
@@ -701,8 +797,8 @@ bool Run_Compiled_Lines(TForm1& F)
     if (!Memo_Fits(F)) return false;
     while (F.Current_Line <= F.Last_Line && F.Current_Line >= 0) {
         size_t Line = static_cast<size_t>(F.Current_Line);
-        if (!F.Program_Lines[Line].empty()) {
-            TCompiled_Line* L = Compiled_Form(F, Line);
+        if (TCompiled_Line* L = F.Compiled_Lines[Line]; L != nullptr || !F.Program_Lines[Line].empty()) {
+            if (L == nullptr) L = Compiled_Form(F, Line);
             if (L == nullptr) return false;
             F.Re_Execute = false;
             if (!Run_Line(F, Line, *L)) return false;

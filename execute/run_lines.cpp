@@ -30,7 +30,7 @@ void Run_Lines(TForm1& F)
             } else {
                 F.Current_Text = Line;
                 if (F.Trace_On)
-                    Write_Trace(F, "->line=" + F.Line_Numbers[static_cast<size_t>(F.Current_Line)]);
+                    Write_Trace(F, "->line=" + std::to_string(F.Line_Numbers[static_cast<size_t>(F.Current_Line)]));
                 Analyse_Ligne_Du_Source(F);
                 if (F.Error_Flag) break;
                 if (F.Re_Execute) {
@@ -87,10 +87,10 @@ void Gestion_Erreurs_Externes(TForm1& F, const std::string& Message)
 {
     size_t Line = static_cast<size_t>(F.Current_Line);
     bool Known = F.Current_Line >= 0 && Line < F.Line_Numbers.size();
-    std::string Where = Known ? "Ligne = " + F.Line_Numbers[Line] : std::string();
+    std::string Where = Known ? "Ligne = " + std::to_string(F.Line_Numbers[Line]) : std::string();
     F.Platform->Message_Box("Erreur Externe \r\n" + Where + "\r\n" + Message);
     if (Known && Line < F.Program_Lines.size())
-        F.Platform->Message_Box("Gestion_Erreurs_Externes.\r\n N\xB0 de ligne " + F.Line_Numbers[Line] +
+        F.Platform->Message_Box("Gestion_Erreurs_Externes.\r\n N\xB0 de ligne " + std::to_string(F.Line_Numbers[Line]) +
                                 "\r\n" + " Ligne source " + F.Program_Lines[Line]);
     F.Exception_Seen = true;
     F.Error_Flag = true;  // the run is abandoned; the process carries on as after END

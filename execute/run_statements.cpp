@@ -55,7 +55,7 @@ void Execute_End(TForm1& F) { F.Error_Flag = true; }
 
 void Execute_Stop(TForm1& F)
 {
-    const std::string& Line = F.Line_Numbers[static_cast<size_t>(F.Current_Line)];
+    const std::string Line = std::to_string(F.Line_Numbers[static_cast<size_t>(F.Current_Line)]);
     std::string Text = F.Error_Language == 2 ? "STOP en ligne " + Line + ". Continue ou Non ?"
                                              : "STOP at line " + Line + ". Continue or Not ?";
     if (!F.Platform->Ask_Yes_No(Text)) Report_Error(F, 61);  // STOP

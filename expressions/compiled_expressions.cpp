@@ -14,12 +14,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "expressions/expressions.h"
 #include "expressions/fast_engine.h"
 #include "expressions/fifteen_digits.h"
+#include "expressions/token_list.h"
 #include "state/form1.h"
 #include "state/state.h"
 #include "values/values.h"
@@ -46,9 +48,9 @@ enum class TCompare : uint8_t { Equal, Less, Greater, Less_Equal, Greater_Equal,
 struct TInstruction {
     TCode Code;
     uint8_t Detail = 0;  // comparison, element dimensions, argument count of a call
-    uint16_t Target = 0;
-    uint16_t Args[3] = {0, 0, 0};  // registers; loads and elements: Name first
-    uint16_t Name = 0;
+    uint32_t Target = 0;
+    uint32_t Args[3] = {0, 0, 0};  // registers; loads and elements: Name first
+    uint32_t Name = 0;
     const TFunction_Entry* Function = nullptr;
     uint32_t First_Call_Arg = 0;   // Call: its registers in Call_Args
 };
@@ -145,63 +147,85 @@ struct TCompiled_Expression {
     std::vector<TRegister> Registers;
     std::vector<TRegister_Info> Info;
     std::vector<TInstruction> Code;
-    std::vector<uint16_t> Call_Args;
+    std::vector<uint32_t> Call_Args;
     std::vector<std::string> Call_Texts;  // reused argument texts of calls
-    std::vector<uint16_t> Computed_Texts;  // registers whose texts each run writes
-    uint16_t Result = 0;
+    std::vector<uint32_t> Computed_Texts;  // registers whose texts each run writes
+    uint32_t Result = 0;
 };
 
 namespace {
 
 // --- Building ---
 
+// Registers and names are numbered in 32 bits: a text that would need more stays with the
+// ordinary evaluation.
+constexpr size_t Register_Numbers = size_t{UINT32_MAX};
+
 // A symbol of the played-out plan: a register, or a token left as it was.
 struct TSymbol {
-    int Register = -1;
+    int64_t Register = -1;
     size_t Token = 0;
 };
 
 struct TBuilder {
     TCompiled_Expression& E;
     const TTokens& T;
+    // Symbols and letters by token number; List holds the ones left, in order, and turns
+    // the positions of the plan into token numbers.
     std::vector<TSymbol> Symbols;
     std::string Letters;
+    TToken_List List;
 
-    uint16_t New_Register(char Letter)
+    size_t Size() const { return List.Size(); }
+    char Letter(size_t P) const { return P < Size() ? Letters[List.At(P)] : '\0'; }
+    TSymbol& Symbol(size_t P) { return Symbols[List.At(P)]; }
+
+    uint32_t New_Register(char Letter)
     {
         E.Registers.emplace_back();
         TRegister_Info I;
         I.Letter = Letter;
         E.Info.push_back(I);
-        return static_cast<uint16_t>(E.Registers.size() - 1);
+        return static_cast<uint32_t>(E.Registers.size() - 1);
     }
 
     // The register at symbol P, which must hold a Letter.
-    bool Operand(size_t P, char Letter, uint16_t& Register) const
+    bool Operand(size_t P, char Letter, uint32_t& Register) const
     {
-        if (P >= Symbols.size() || Letters[P] != Letter || Symbols[P].Register < 0) return false;
-        Register = static_cast<uint16_t>(Symbols[P].Register);
+        if (P >= Size()) return false;
+        const uint32_t K = List.At(P);
+        if (Letters[K] != Letter || Symbols[K].Register < 0) return false;
+        Register = static_cast<uint32_t>(Symbols[K].Register);
         return true;
     }
 
-    bool Matches(size_t P, const std::string& Pattern) const { return Letters.compare(P, Pattern.size(), Pattern) == 0; }
+    bool Matches(size_t P, const std::string& Pattern) const
+    {
+        if (P + Pattern.size() > Size()) return false;
+        uint32_t K = List.At(P);
+        for (char C : Pattern) {
+            if (Letters[K] != C) return false;
+            K = List.Next(K);
+        }
+        return true;
+    }
 
     void Replace(size_t P, size_t Count, TSymbol Result, char Letter)
     {
-        Symbols.erase(Symbols.begin() + static_cast<std::ptrdiff_t>(P) + 1,
-                      Symbols.begin() + static_cast<std::ptrdiff_t>(P + Count));
-        Symbols[P] = Result;
-        Letters.replace(P, Count, 1, Letter);
+        const uint32_t K = List.At(P);
+        for (size_t I = 1; I < Count; ++I) List.Remove(List.Next(K));
+        Symbols[K] = Result;
+        Letters[K] = Letter;
     }
 
-    uint16_t Emit(TInstruction I, char Letter)
+    uint32_t Emit(TInstruction I, char Letter)
     {
         I.Target = New_Register(Letter);
         E.Code.push_back(I);
         return I.Target;
     }
 
-    std::string Name_At(size_t P) const { return Upper_Of(T.Slots[Symbols[P].Token]); }
+    std::string Name_At(size_t P) const { return Upper_Of(T.Slots[Symbols[List.At(P)].Token]); }
 
     bool Arithmetic(int Pass, size_t P, bool Inverted);
     bool Function(int Pass, size_t P);
@@ -213,8 +237,8 @@ bool TBuilder::Arithmetic(int Pass, size_t P, bool Inverted)
 {
     if (Pass <= 3) {
         static const char Ops[] = {'/', '*', '+', '-'};
-        uint16_t A, B;
-        if (!Operand(P, 'N', A) || !Operand(P + 2, 'N', B) || Letters[P + 1] != Ops[Pass]) return false;
+        uint32_t A, B;
+        if (!Operand(P, 'N', A) || !Operand(P + 2, 'N', B) || Letter(P + 1) != Ops[Pass]) return false;
         TInstruction I;
         if (Pass == 0) I.Code = TCode::Divide;
         else if (Pass == 1) I.Code = TCode::Multiply;
@@ -228,11 +252,11 @@ bool TBuilder::Arithmetic(int Pass, size_t P, bool Inverted)
     if (Pass < Parentheses_Pass()) return Element(Pass - Element_Pass() + 1, P);
     if (Pass == Parentheses_Pass()) {
         if (!Matches(P, "(N)")) return false;
-        Replace(P, 3, Symbols[P + 1], 'N');
+        Replace(P, 3, Symbol(P + 1), 'N');
         return true;
     }
-    uint16_t A, B;
-    if (!Operand(P, 'T', A) || !Operand(P + 2, 'T', B) || Letters[P + 1] != '+') return false;
+    uint32_t A, B;
+    if (!Operand(P, 'T', A) || !Operand(P + 2, 'T', B) || Letter(P + 1) != '+') return false;
     TInstruction I;
     I.Code = TCode::Concatenate;
     I.Args[0] = A;
@@ -250,7 +274,7 @@ bool TBuilder::Function(int Pass, size_t P)
     if (Entry == nullptr || Entry->Result != Info.Result || !Without_Effects(Name)) return false;
     TInstruction I;
     size_t Count = Info.Arguments.size();
-    std::vector<uint16_t> Args(Count);
+    std::vector<uint32_t> Args(Count);
     for (size_t K = 0; K < Count; ++K)
         if (!Operand(P + 2 + 2 * K, Info.Arguments[K], Args[K])) return false;
     const std::string& A = Info.Arguments;
@@ -276,7 +300,7 @@ bool TBuilder::Function(int Pass, size_t P)
     } else {
         for (size_t K = 0; K < Count; ++K) I.Args[K] = Args[K];
     }
-    uint16_t Target = Emit(I, Info.Result);
+    uint32_t Target = Emit(I, Info.Result);
     // Results of the general call keep their text; the ones done in place or by a direct
     // form are written by the number format or as plain integers, which their value
     // reproduces.
@@ -289,7 +313,7 @@ bool TBuilder::Function(int Pass, size_t P)
 bool TBuilder::Element(int Count, size_t P)
 {
     static const char* const Patterns[] = {"V(N)", "V(N,N)", "V(N,N,N)"};
-    if (!Matches(P, Patterns[Count - 1]) || Symbols[P].Register >= 0) return false;
+    if (!Matches(P, Patterns[Count - 1]) || Symbol(P).Register >= 0) return false;
     // The name: its position among the names of the text gives its guarded entry.
     const std::string Name = Name_At(P);
     size_t Which = E.Names.size();
@@ -299,7 +323,7 @@ bool TBuilder::Element(int Count, size_t P)
     TInstruction I;
     I.Code = TCode::Element;
     I.Detail = static_cast<uint8_t>(Count);
-    I.Name = static_cast<uint16_t>(Which);
+    I.Name = static_cast<uint32_t>(Which);
     for (int D = 0; D < Count; ++D) {
         if (!Operand(P + 2 + 2 * static_cast<size_t>(D), 'N', I.Args[D])) return false;
         if (E.Info[I.Args[D]].Literal && !E.Info[I.Args[D]].Strict_Ok) return false;
@@ -312,14 +336,14 @@ bool TBuilder::Element(int Count, size_t P)
 bool TBuilder::Logic(int Pass, size_t P)
 {
     TInstruction I;
-    uint16_t A, B;
+    uint32_t A, B;
     switch (Pass) {
     case 0:
     case 1: {
         char L = Pass == 0 ? 'N' : 'T';
-        if (!Operand(P, L, A) || !Operand(P + 2, L, B) || Letters[P + 1] != 'C') return false;
+        if (!Operand(P, L, A) || !Operand(P + 2, L, B) || Letter(P + 1) != 'C') return false;
         TCompare C;
-        if (!Comparison_Of(T.Slots[Symbols[P + 1].Token].Text, C)) return false;
+        if (!Comparison_Of(T.Slots[Symbol(P + 1).Token].Text, C)) return false;
         // Texts have no order: only equality compares them.
         if (Pass == 1 && C != TCompare::Equal && C != TCompare::Different) return false;
         I.Code = Pass == 0 ? TCode::Compare_Numbers : TCode::Compare_Texts;
@@ -340,7 +364,7 @@ bool TBuilder::Logic(int Pass, size_t P)
         return true;
     default:
         if (!Matches(P, "(L)")) return false;
-        Replace(P, 3, Symbols[P + 1], 'L');
+        Replace(P, 3, Symbol(P + 1), 'L');
         return true;
     }
     I.Args[0] = A;
@@ -356,6 +380,8 @@ bool Load_Symbols(TForm1& F, TBuilder& B, const TScan& S)
     TCompiled_Expression& E = B.E;
     const TTokens& T = B.T;
     B.Letters = T.Letters;
+    // The register of the first load of each name (with its letter).
+    std::unordered_map<std::string, int64_t> Loaded;
     for (size_t I = 0; I < T.Slots.size(); ++I) {
         TSymbol Symbol{-1, I};
         const TSlot& Slot = T.Slots[I];
@@ -367,22 +393,21 @@ bool Load_Symbols(TForm1& F, TBuilder& B, const TScan& S)
             N.Kind = N.Index == 0 ? Kind_None : F.Variables.Entries[static_cast<size_t>(N.Index)].Kind;
             E.Names.push_back(N);
             // A name written twice is read once: nothing can change it in between.
-            for (size_t K = 0; K < I && Symbol.Register < 0; ++K)
-                if (B.Symbols[K].Register >= 0 && S.Letters[K] == 'V' && S.Upper_Names[K] == N.Upper &&
-                    T.Letters[K] == Letter)
-                    Symbol.Register = B.Symbols[K].Register;
+            const std::string Key = N.Upper + '\0' + Letter;
+            if (auto Found = Loaded.find(Key); Found != Loaded.end()) Symbol.Register = Found->second;
             if (Symbol.Register < 0 && (Letter == 'N' || Letter == 'T')) {
                 TInstruction Load;
                 Load.Code = N.Kind == Kind_Integer ? TCode::Load_Integer
                           : N.Kind == Kind_Real    ? TCode::Load_Real
                                                    : TCode::Load_String;
                 if ((Letter == 'T') != (N.Kind == Kind_String)) return false;
-                Load.Name = static_cast<uint16_t>(E.Names.size() - 1);
+                Load.Name = static_cast<uint32_t>(E.Names.size() - 1);
                 Symbol.Register = B.Emit(Load, Letter);
+                Loaded.emplace(Key, Symbol.Register);
             }
         } else if (Letter == 'N') {
             if (!Slot.Has_Value) return false;  // unreadable: reading it throws
-            uint16_t R = B.New_Register('N');
+            uint32_t R = B.New_Register('N');
             E.Registers[R].Set_Extended(Slot.Value);
             if (Whole_Below_1E15(Slot.Value)) E.Registers[R].Set_Whole(static_cast<double>(Slot.Value));
             else if (Short_Binary_Fraction(Slot.Value)) E.Registers[R].Set_Short(static_cast<double>(Slot.Value));
@@ -397,13 +422,14 @@ bool Load_Symbols(TForm1& F, TBuilder& B, const TScan& S)
             }
             Symbol.Register = R;
         } else if (Letter == 'T') {
-            uint16_t R = B.New_Register('T');
+            uint32_t R = B.New_Register('T');
             E.Registers[R].Text = Slot.Text;
             E.Info[R].Literal = true;
             Symbol.Register = R;
         }
         B.Symbols.push_back(Symbol);
     }
+    B.List.Build(B.Symbols.size());
     return true;
 }
 
@@ -427,7 +453,8 @@ bool Play_Out(TBuilder& B, const std::vector<TOp>& Plan)
 {
     for (const TOp& Op : Plan) {
         if (Stop_Requested()) return false;  // a long text: the ordinary evaluation ends it
-        if (Op.Position >= B.Symbols.size()) return false;
+        if (Op.Position >= B.Size()) return false;
+        if (B.E.Registers.size() > Register_Numbers || B.E.Names.size() > Register_Numbers) return false;
         if (Op.Declined) {
             if (!Declined_By_Name(B, Op)) return false;
             continue;
@@ -439,15 +466,15 @@ bool Play_Out(TBuilder& B, const std::vector<TOp>& Plan)
 }
 
 // The registers an instruction reads.
-std::vector<uint16_t> Reads(const TCompiled_Expression& E, const TInstruction& I)
+std::vector<uint32_t> Reads(const TCompiled_Expression& E, const TInstruction& I)
 {
     switch (I.Code) {
     case TCode::Load_Integer: case TCode::Load_Real: case TCode::Load_String: return {};
     case TCode::Int: case TCode::Abs: case TCode::Len: case TCode::Not: case TCode::Call_Number: return {I.Args[0]};
     case TCode::Mid: return {I.Args[0], I.Args[1], I.Args[2]};
-    case TCode::Element: return std::vector<uint16_t>(I.Args, I.Args + I.Detail);
+    case TCode::Element: return std::vector<uint32_t>(I.Args, I.Args + I.Detail);
     case TCode::Call:
-        return std::vector<uint16_t>(E.Call_Args.begin() + I.First_Call_Arg,
+        return std::vector<uint32_t>(E.Call_Args.begin() + I.First_Call_Arg,
                                      E.Call_Args.begin() + I.First_Call_Arg + I.Detail);
     default: return {I.Args[0], I.Args[1]};
     }
@@ -458,7 +485,7 @@ std::vector<int> Uses_Of(const TCompiled_Expression& E)
 {
     std::vector<int> Uses(E.Registers.size(), 0);
     for (const TInstruction& I : E.Code)
-        for (uint16_t R : Reads(E, I)) ++Uses[R];
+        for (uint32_t R : Reads(E, I)) ++Uses[R];
     ++Uses[E.Result];
     return Uses;
 }
@@ -610,7 +637,7 @@ template <TCode Op> [[gnu::always_inline]] inline bool Arithmetic(TNumber& Out, 
 }
 
 // The strict integer an index or a count reads from a register.
-bool Strict_Of(const TCompiled_Expression& E, uint16_t Register, int32_t& Value)
+bool Strict_Of(const TCompiled_Expression& E, uint32_t Register, int32_t& Value)
 {
     const TRegister_Info& Info = E.Info[Register];
     const TRegister& R = E.Registers[Register];
@@ -719,7 +746,7 @@ bool Call_Direct(TForm1& F, TCompiled_Expression& E, const TInstruction& I)
 {
     TDirect_Value Args[Max_Direct_Arguments];
     for (size_t K = 0; K < I.Detail; ++K) {
-        uint16_t A = E.Call_Args[I.First_Call_Arg + K];
+        uint32_t A = E.Call_Args[I.First_Call_Arg + K];
         if (E.Info[A].Letter == 'T') {
             Args[K].Text = &E.Registers[A].Text;
         } else {
@@ -743,7 +770,7 @@ bool Call(TForm1& F, TCompiled_Expression& E, const TInstruction& I)
     std::vector<std::string>& Texts = E.Call_Texts;
     Texts.resize(I.Detail);
     for (size_t K = 0; K < I.Detail; ++K) {
-        uint16_t A = E.Call_Args[I.First_Call_Arg + K];
+        uint32_t A = E.Call_Args[I.First_Call_Arg + K];
         const TRegister_Info& Info = E.Info[A];
         if (Info.Letter == 'T' || Info.Carries_Text) Texts[K] = E.Registers[A].Text;
         else Texts[K] = Format_Number(F, E.Registers[A].Value());
@@ -768,7 +795,7 @@ bool Call(TForm1& F, TCompiled_Expression& E, const TInstruction& I)
 // program has dropped: large ones are let go after each run.
 void Release_Large_Texts(TCompiled_Expression& E)
 {
-    for (uint16_t R : E.Computed_Texts)
+    for (uint32_t R : E.Computed_Texts)
         if (E.Registers[R].Text.capacity() > (64u << 10)) std::string().swap(E.Registers[R].Text);
 }
 
@@ -932,16 +959,17 @@ std::shared_ptr<TCompiled_Expression> Compile_Expression(TForm1& F, const std::s
     auto E = std::make_shared<TCompiled_Expression>();
     E->Entry = Entry;
     E->Separator = F.Decimal_Separator;
-    TBuilder B{*E, T, {}, {}};
+    TBuilder B{*E, T, {}, {}, {}};
     if (!Load_Symbols(F, B, S) || !Play_Out(B, *Plan)) return nullptr;
+    if (E->Registers.size() > Register_Numbers || E->Names.size() > Register_Numbers) return nullptr;
     const char Wanted = Entry == 'N' ? 'N' : Entry == 'S' ? 'T' : 'L';
-    if (B.Symbols.size() != 1 || B.Letters[0] != Wanted || B.Symbols[0].Register < 0) return nullptr;
-    E->Result = static_cast<uint16_t>(B.Symbols[0].Register);
+    if (B.Size() != 1 || B.Letter(0) != Wanted || B.Symbol(0).Register < 0) return nullptr;
+    E->Result = static_cast<uint32_t>(B.Symbol(0).Register);
     Fuse_Int_Of_Quotient(*E);
     Mark_Running_Sums(*E);
     for (size_t R = 0; R < E->Registers.size(); ++R)
         if (!E->Info[R].Literal && (E->Info[R].Letter == 'T' || E->Info[R].Carries_Text))
-            E->Computed_Texts.push_back(static_cast<uint16_t>(R));
+            E->Computed_Texts.push_back(static_cast<uint32_t>(R));
     E->Resolved = true;
     E->Epoch = F.Variables.Epoch;
     E->Scope = F.Variables.Scope;
@@ -965,6 +993,17 @@ bool Run_Compiled(TForm1& F, TCompiled_Expression& E, std::string& Text)
     else if (E.Info[E.Result].Literal) Text = R;
     else Text.swap(R);
     Release_Large_Texts(E);
+    return true;
+}
+
+bool Run_Compiled_Number_Text(TForm1& F, TCompiled_Expression& E, std::string& Text)
+{
+    if (!Execute(F, E)) return false;
+    // A literal or a function result keeps the text it came with; a computed number is
+    // written by the number format, as its token is.
+    const TRegister& R = E.Registers[E.Result];
+    if (E.Info[E.Result].Carries_Text) Text = R.Text;
+    else Text = Format_Number(F, R.Value());
     return true;
 }
 

@@ -223,6 +223,8 @@ std::shared_ptr<TCompiled_Expression> Compile_Expression(TForm1& F, const std::s
 bool Run_Compiled(TForm1& F, TCompiled_Expression& E, double& Number);       // 'N'
 bool Run_Compiled(TForm1& F, TCompiled_Expression& E, std::string& Text);  // 'S'
 bool Run_Compiled(TForm1& F, TCompiled_Expression& E, bool& Truth);        // 'L'
+// A numeric form's result as the reduction's last token writes it (PRINT prints that text).
+bool Run_Compiled_Number_Text(TForm1& F, TCompiled_Expression& E, std::string& Text);
 
 // --- Statements ------------------------------------------------------------------------
 void Execute_Separator_Is_Point(TForm1& F);

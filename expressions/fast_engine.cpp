@@ -7,10 +7,12 @@
 #include "expressions/expressions.h"
 #include "expressions/fast_engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 #include "execute/execute.h"
 #include "state/form1.h"
@@ -65,13 +67,32 @@ TSlot Text_Slot(std::string Text)
     return S;
 }
 
+// Token slot K places after position P. A long list keeps its slots where they were
+// scanned and finds its positions through its index.
+TSlot& Slot_At(TTokens& T, size_t P, size_t K = 0)
+{
+    if (T.Long == nullptr) return T.Slots[P + K];
+    const TToken_List& L = T.Long->List();
+    return T.Slots[L.After(L.At(P), K)];
+}
+
+size_t Token_Count(const TTokens& T) { return T.Long == nullptr ? T.Slots.size() : T.Long->List().Size(); }
+
 void Replace(TForm1& F, TTokens& T, size_t P, size_t Count, TSlot Result, char Letter)
 {
+    F.Pass_Changed = true;
+    if (T.Long != nullptr) {
+        const TToken_List& L = T.Long->List();
+        uint32_t Token = L.At(P);
+        for (size_t K = 1; K < Count; ++K) T.Slots[L.After(Token, K)] = TSlot();
+        T.Slots[Token] = std::move(Result);
+        T.Long->Replace(Token, Count, Letter);
+        return;
+    }
     auto First = T.Slots.begin() + static_cast<std::ptrdiff_t>(P);
     T.Slots.erase(First + 1, First + static_cast<std::ptrdiff_t>(Count));
     T.Slots[P] = std::move(Result);
     T.Letters.replace(P, Count, 1, Letter);
-    F.Pass_Changed = true;
 }
 
 }  // namespace
@@ -267,10 +288,10 @@ int32_t Index_Of(TForm1& F, TSlot& S)
 
 TOutcome_Of_Pass Apply_Element(TForm1& F, TTokens& T, size_t P, int Count)
 {
-    int32_t Index = Find_Variable(F, T.Slots[P].Text);
+    int32_t Index = Find_Variable(F, Slot_At(T, P).Text);
     if (Index == 0) return TOutcome_Of_Pass::Declined;
     int32_t Indexes[3] = {0, 0, 0};
-    for (int D = 0; D < Count; ++D) Indexes[D] = Index_Of(F, T.Slots[P + 2 + 2 * static_cast<size_t>(D)]);
+    for (int D = 0; D < Count; ++D) Indexes[D] = Index_Of(F, Slot_At(T, P, 2 + 2 * static_cast<size_t>(D)));
     if (!Check_Index(F, Index, Count, Indexes[0], Indexes[1], Indexes[2])) {
         Set_Expression_Error(F, "Index overflow", "D\xE9passement d'indice");
         return TOutcome_Of_Pass::Failed;
@@ -298,39 +319,107 @@ TOutcome_Of_Pass Apply_Arithmetic(TForm1& F, TTokens& T, int Pass, size_t P, boo
 {
     if (Pass == 0) {
         long double A, B;
-        if (!Readable(F, T.Slots[P], A) || !Readable(F, T.Slots[P + 2], B)) {
+        if (!Readable(F, Slot_At(T, P), A) || !Readable(F, Slot_At(T, P, 2), B)) {
             Set_Expression_Error(F, "Error when dividing", "Erreur pendant la division");
             return TOutcome_Of_Pass::Failed;
         }
         Replace(F, T, P, 3, Number_Slot(A / B), 'N');
     } else if (Pass == 1) {
-        long double A = Number_Of(F, T.Slots[P]), B = Number_Of(F, T.Slots[P + 2]);
+        long double A = Number_Of(F, Slot_At(T, P)), B = Number_Of(F, Slot_At(T, P, 2));
         Replace(F, T, P, 3, Number_Slot(A * B), 'N');
     } else if (Pass <= 3) {
-        long double A = Number_Of(F, T.Slots[P]), B = Number_Of(F, T.Slots[P + 2]);
+        long double A = Number_Of(F, Slot_At(T, P)), B = Number_Of(F, Slot_At(T, P, 2));
         bool Add = (Pass == 2) != Inverted;
         Replace(F, T, P, 3, Number_Slot(Add ? A + B : A - B), 'N');
     } else if (Pass < Element_Pass()) {
         const TFunction_Pass_Info& Info = Function_Pass_List()[static_cast<size_t>(Pass - First_Function_Pass)];
-        const TFunction_Entry* E = Find_Function(Info.Family, Upper_Of(T.Slots[P]), Info.Arguments);
+        const TFunction_Entry* E = Find_Function(Info.Family, Upper_Of(Slot_At(T, P)), Info.Arguments);
         if (E == nullptr || E->Result != Info.Result) return TOutcome_Of_Pass::Declined;
         std::vector<std::string> Args;
-        for (size_t I = 0; I < Info.Arguments.size(); ++I) Args.push_back(Text_Of(F, T.Slots[P + 2 + 2 * I]));
+        for (size_t I = 0; I < Info.Arguments.size(); ++I) Args.push_back(Text_Of(F, Slot_At(T, P, 2 + 2 * I)));
         std::string Value;
         if (!E->Handler(F, Args, Value)) return TOutcome_Of_Pass::Failed;
         Replace(F, T, P, Info.Pattern.size(), Text_Slot(std::move(Value)), Info.Result);
     } else if (Pass < Parentheses_Pass()) {
         return Apply_Element(F, T, P, Pass - Element_Pass() + 1);
     } else if (Pass == Parentheses_Pass()) {
-        TSlot Inner = std::move(T.Slots[P + 1]);
+        TSlot Inner = std::move(Slot_At(T, P, 1));
         Replace(F, T, P, 3, std::move(Inner), 'N');
     } else {
-        if (!Concatenation_Fits(F, T.Slots[P].Text.size(), T.Slots[P + 2].Text.size()))
+        if (!Concatenation_Fits(F, Slot_At(T, P).Text.size(), Slot_At(T, P, 2).Text.size()))
             return TOutcome_Of_Pass::Failed;
-        std::string Value = T.Slots[P].Text + T.Slots[P + 2].Text;
+        std::string Value = Slot_At(T, P).Text + Slot_At(T, P, 2).Text;
         Replace(F, T, P, 3, Text_Slot(std::move(Value)), 'T');
     }
     return TOutcome_Of_Pass::Done;
+}
+
+// --- Finding in a long list, through its index ---
+
+size_t Indexed_Position(const TTokens& T, uint32_t Token)
+{
+    return Token == TToken_List::End ? None : T.Long->List().Position(Token);
+}
+
+size_t Indexed_Find(const TTokens& T, const std::string& Pattern)
+{
+    return Indexed_Position(T, T.Long->Leftmost(TPattern_Index::Number(Pattern)));
+}
+
+// The letters of the first (or last) Count tokens, fewer when the list is shorter.
+std::string End_Letters(const TTokens& T, size_t Count, bool Last)
+{
+    const TToken_List& L = T.Long->List();
+    std::string Letters;
+    uint32_t K = Last ? L.Last() : L.First();
+    for (; Letters.size() < Count && K != TToken_List::End; K = Last ? L.Previous(K) : L.Next(K))
+        Letters += T.Long->Letter(K);
+    if (Last) std::reverse(Letters.begin(), Letters.end());
+    return Letters;
+}
+
+// Find_Additive_Position on the index: the same rules in the same order.
+size_t Indexed_Additive(const TTokens& T, char Op, bool& Inverted)
+{
+    const std::string Core{'N', Op, 'N'};
+    const size_t C = Token_Count(T);
+    const std::string Head = End_Letters(T, 4, false), Tail = End_Letters(T, 4, true);
+    Inverted = false;
+    if (C == 3 && Head == Core) return 0;
+    if (C > 3 && Head.compare(0, 3, Core) == 0 && Head[3] != '*' && Head[3] != '/') return 0;
+    if (C > 3 && Tail.compare(1, 3, Core) == 0) {
+        if (Tail[0] == '-') {
+            Inverted = true;
+            return C - 3;
+        }
+        if (Tail[0] != '*' && Tail[0] != '/') return C - 3;
+    }
+    if (C < 5) return None;
+    for (char L : {'+', '(', ','})
+        for (char After : {'+', '-', ')', ','}) {
+            size_t Q = Indexed_Find(T, L + Core + After);
+            if (Q != None) return Q + 1;
+        }
+    for (char After : {'+', '-', ')', ','}) {
+        size_t Q = Indexed_Find(T, '-' + Core + After);
+        if (Q != None) {
+            Inverted = true;
+            return Q + 1;
+        }
+    }
+    return None;
+}
+
+// Numeric_Parenthesis_Position on the index.
+size_t Indexed_Parenthesis(const TTokens& T)
+{
+    if (End_Letters(T, 3, false) == "(N)") return 0;
+    if (Token_Count(T) < 4) return None;
+    for (const char* Context : {"((N)", "+(N)", "-(N)", "*(N)", "/(N)", ",(N)", "C(N)"}) {
+        size_t Q = Indexed_Find(T, Context);
+        if (Q != None) return Q + 1;
+    }
+    return None;
 }
 
 // Where arithmetic pass Pass finds its first occurrence; None when nowhere.
@@ -338,14 +427,21 @@ size_t Find_Arithmetic(const TTokens& T, int Pass, bool& Inverted)
 {
     static const char* const Element_Patterns[] = {"V(N)", "V(N,N)", "V(N,N,N)"};
     Inverted = false;
-    if (Pass == 0) return T.Letters.find("N/N");
-    if (Pass == 1) return T.Letters.find("N*N");
-    if (Pass <= 3) return Find_Additive_Position(T.Letters, Pass == 2 ? '+' : '-', Inverted);
+    const bool Long = T.Long != nullptr;
+    auto Find = [&T, Long](const std::string& Pattern) {
+        return Long ? Indexed_Find(T, Pattern) : T.Letters.find(Pattern);
+    };
+    if (Pass == 0) return Find("N/N");
+    if (Pass == 1) return Find("N*N");
+    if (Pass <= 3) {
+        char Op = Pass == 2 ? '+' : '-';
+        return Long ? Indexed_Additive(T, Op, Inverted) : Find_Additive_Position(T.Letters, Op, Inverted);
+    }
     if (Pass < Element_Pass())
-        return T.Letters.find(Function_Pass_List()[static_cast<size_t>(Pass - First_Function_Pass)].Pattern);
-    if (Pass < Parentheses_Pass()) return T.Letters.find(Element_Patterns[Pass - Element_Pass()]);
-    if (Pass == Parentheses_Pass()) return Numeric_Parenthesis_Position(T.Letters);
-    return T.Letters.find("T+T");
+        return Find(Function_Pass_List()[static_cast<size_t>(Pass - First_Function_Pass)].Pattern);
+    if (Pass < Parentheses_Pass()) return Find(Element_Patterns[Pass - Element_Pass()]);
+    if (Pass == Parentheses_Pass()) return Long ? Indexed_Parenthesis(T) : Numeric_Parenthesis_Position(T.Letters);
+    return Find("T+T");
 }
 
 void Put_Truth(TForm1& F, TTokens& T, size_t P, size_t Count, bool Value)
@@ -355,6 +451,8 @@ void Put_Truth(TForm1& F, TTokens& T, size_t P, size_t Count, bool Value)
 
 size_t Word_Call(const TTokens& T, bool Want_Not)
 {
+    if (T.Long != nullptr)
+        return Indexed_Position(T, T.Long->Leftmost(Want_Not ? TPattern_Index::Not_Call() : TPattern_Index::Other_Call()));
     for (size_t P = T.Letters.find("V(L)"); P != None; P = T.Letters.find("V(L)", P + 1))
         if ((Upper_Of(T.Slots[P]) == "NOT") == Want_Not) return P;
     return None;
@@ -363,22 +461,30 @@ size_t Word_Call(const TTokens& T, bool Want_Not)
 // The logical parentheses: the position of the "(" to remove with its ")", None when none.
 size_t Logical_Parenthesis_Position(const TTokens& T)
 {
-    const std::string& TS = T.Letters;
-    if (TS.size() > 2 && TS.compare(0, 3, "(L)") == 0) return 0;
-    if (TS.size() < 4) return None;
+    const bool Long = T.Long != nullptr;
+    const size_t C = Token_Count(T);
+    const std::string Head = Long ? End_Letters(T, 4, false) : T.Letters.substr(0, 4);
+    auto Find = [&T, Long](const std::string& Pattern) {
+        return Long ? Indexed_Find(T, Pattern) : T.Letters.find(Pattern);
+    };
+    if (C > 2 && Head.compare(0, 3, "(L)") == 0) return 0;
+    if (C < 4) return None;
     size_t P = Word_Call(T, false);
     if (P != None) return P + 1;
-    if (TS.compare(0, 4, "((L)") == 0) return 1;
-    if ((P = TS.find("((L)")) != None) return P + 1;
-    return TS.find("(L))");
+    if (Head.compare(0, 4, "((L)") == 0) return 1;
+    if ((P = Find("((L)")) != None) return P + 1;
+    return Find("(L))");
 }
 
 size_t Find_Logic(const TTokens& T, int Pass)
 {
+    auto Find = [&T](const std::string& Pattern) {
+        return T.Long != nullptr ? Indexed_Find(T, Pattern) : T.Letters.find(Pattern);
+    };
     switch (Pass) {
-    case 0: return T.Letters.find("NCN");
-    case 1: return T.Letters.find("TCT");
-    case 2: case 3: return T.Letters.find("LVL");
+    case 0: return Find("NCN");
+    case 1: return Find("TCT");
+    case 2: case 3: return Find("LVL");
     case 4: return Word_Call(T, true);
     default: return Logical_Parenthesis_Position(T);
     }
@@ -387,25 +493,25 @@ size_t Find_Logic(const TTokens& T, int Pass)
 TOutcome_Of_Pass Apply_Logic(TForm1& F, TTokens& T, int Pass, size_t P)
 {
     if (Pass == 0) {
-        double A = static_cast<double>(Number_Of(F, T.Slots[P]));
-        double B = static_cast<double>(Number_Of(F, T.Slots[P + 2]));
+        double A = static_cast<double>(Number_Of(F, Slot_At(T, P)));
+        double B = static_cast<double>(Number_Of(F, Slot_At(T, P, 2)));
         bool Result;
         // An operator such as "==" leaves the occurrence (after the reads, which may fail).
-        if (!Compare_Numbers(T.Slots[P + 1].Text, A, B, Result)) return TOutcome_Of_Pass::Declined;
+        if (!Compare_Numbers(Slot_At(T, P, 1).Text, A, B, Result)) return TOutcome_Of_Pass::Declined;
         Put_Truth(F, T, P, 3, Result);
     } else if (Pass == 1) {
         bool Result;
-        if (!Compare_Texts(T.Slots[P + 1].Text, T.Slots[P].Text, T.Slots[P + 2].Text, Result))
+        if (!Compare_Texts(Slot_At(T, P, 1).Text, Slot_At(T, P).Text, Slot_At(T, P, 2).Text, Result))
             return TOutcome_Of_Pass::Declined;
         Put_Truth(F, T, P, 3, Result);
     } else if (Pass <= 3) {
-        if (Upper_Of(T.Slots[P + 1]) != (Pass == 2 ? "AND" : "OR")) return TOutcome_Of_Pass::Declined;
-        bool A = T.Slots[P].Text == "T", B = T.Slots[P + 2].Text == "T";
+        if (Upper_Of(Slot_At(T, P, 1)) != (Pass == 2 ? "AND" : "OR")) return TOutcome_Of_Pass::Declined;
+        bool A = Slot_At(T, P).Text == "T", B = Slot_At(T, P, 2).Text == "T";
         Put_Truth(F, T, P, 3, Pass == 2 ? (A && B) : (A || B));
     } else if (Pass == 4) {
-        Put_Truth(F, T, P, 4, T.Slots[P + 2].Text != "T");
+        Put_Truth(F, T, P, 4, Slot_At(T, P, 2).Text != "T");
     } else {
-        TSlot Inner = std::move(T.Slots[P + 1]);
+        TSlot Inner = std::move(Slot_At(T, P, 1));
         Replace(F, T, P, 3, std::move(Inner), 'L');
     }
     return TOutcome_Of_Pass::Done;
@@ -434,7 +540,7 @@ void Search_Loop(TForm1& F, TTokens& T, bool Logic, bool Resume, int First, uint
             if (P == None) continue;
             TOutcome_Of_Pass Outcome = Logic ? Apply_Logic(F, T, Pass, P) : Apply_Arithmetic(F, T, Pass, P, Inverted);
             if (Outcome != TOutcome_Of_Pass::Failed && Plan != nullptr)
-                Plan->push_back(TOp{Cycle, static_cast<uint16_t>(Pass), static_cast<uint16_t>(P), Logic, Inverted,
+                Plan->push_back(TOp{Cycle, static_cast<uint16_t>(Pass), static_cast<uint32_t>(P), Logic, Inverted,
                                     Outcome == TOutcome_Of_Pass::Declined});
         }
         Continuing = false;
@@ -504,12 +610,54 @@ std::string Fast_Guard(TForm1& F, const TTokens& T, char Entry)
 
 namespace {
 
+size_t& Long_Threshold()
+{
+    static size_t Tokens = 48;
+    return Tokens;
+}
+
+// A long list is reduced on its index: its slots stay where they are, its letters move into
+// the index.
+void Enter_Long(TTokens& T)
+{
+    std::vector<bool> Not(T.Slots.size());
+    for (size_t I = 0; I < T.Slots.size(); ++I) Not[I] = T.Letters[I] == 'V' && Upper_Of(T.Slots[I]) == "NOT";
+    T.Long = std::make_unique<TPattern_Index>();
+    T.Long->Build(T.Letters, std::move(Not));
+}
+
+// The tokens left, back in order in the vector.
+void Leave_Long(TTokens& T)
+{
+    std::vector<TSlot> Slots;
+    std::string Letters;
+    const TToken_List& L = T.Long->List();
+    Slots.reserve(L.Size());
+    for (uint32_t K = L.First(); K != TToken_List::End; K = L.Next(K)) {
+        Slots.push_back(std::move(T.Slots[K]));
+        Letters += T.Long->Letter(K);
+    }
+    T.Slots = std::move(Slots);
+    T.Letters = std::move(Letters);
+    T.Long.reset();
+}
+
+void Reduce_Tokens(TForm1& F, TTokens& T, TScan& Scan_Entry, char Entry, std::string Key);
+
 // Runs the loops of an entry point ('N', 'S' numeric and string, 'L' logical), replaying a
 // plan when one fits and recording one when none does.
 void Reduce(TForm1& F, TTokens& T, TScan& Scan_Entry, char Entry)
 {
-    bool Logical = Entry == 'L';
     std::string Key = Fast_Guard(F, T, Entry);
+    const bool Long = T.Slots.size() > Long_Threshold();
+    if (Long) Enter_Long(T);
+    Reduce_Tokens(F, T, Scan_Entry, Entry, std::move(Key));
+    if (Long) Leave_Long(T);
+}
+
+void Reduce_Tokens(TForm1& F, TTokens& T, TScan& Scan_Entry, char Entry, std::string Key)
+{
+    bool Logical = Entry == 'L';
     for (const auto& Known : Scan_Entry.Plans) {
         if (Known.first == Key) {
             std::shared_ptr<const std::vector<TOp>> Plan = Known.second;
@@ -600,5 +748,7 @@ bool& Reference_Flag()
 }  // namespace
 
 bool Reference_Mode() { return Reference_Flag(); }
+
+size_t Set_Long_Reduction_Threshold(size_t Tokens) { return std::exchange(Long_Threshold(), Tokens); }
 
 void Set_Reference_Mode(bool Reference) { Reference_Flag() = Reference; }

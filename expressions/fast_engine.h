@@ -11,6 +11,7 @@
 
 #include "execute/execute.h"
 #include "expressions/expressions.h"
+#include "expressions/pattern_index.h"
 
 struct TForm1;
 
@@ -32,6 +33,8 @@ struct TTokens {
     std::vector<TSlot> Slots;
     std::string Letters;
     std::unique_ptr<TScan> Own_Scan;  // a scan the cache had no room for
+    // A long list while it is reduced: Slots stay by token number, the letters are here.
+    std::unique_ptr<TPattern_Index> Long;
 };
 
 struct TOp;
@@ -55,7 +58,7 @@ struct TScan {
 struct TOp {
     uint32_t Cycle;     // cycles of the loop, counted from 0 (the logic loop goes on counting)
     uint16_t Pass;      // pass number within its loop's cycle
-    uint16_t Position;  // token position of the rewrite
+    uint32_t Position;  // token position of the rewrite
     bool Logic;         // a pass of the logic loop
     bool Extra;         // addition and subtraction: the inverted form after a leading minus
     bool Declined;      // the pass found its occurrence but left it (it may still have read
@@ -80,5 +83,8 @@ TScan& Fast_Scan(TForm1& F, const std::string& Text, std::unique_ptr<TScan>& Own
 // The tokenizer's substitutions on slots; false after a bad character. Entry receives the
 // scan, which keeps the plans of the text.
 bool Fast_Tokenize(TForm1& F, const std::string& Text, TTokens& T, TScan*& Entry, int Localizations);
+// Lists longer than this many tokens are reduced on a pattern index; tests set 0 to run every
+// list that way. Returns the threshold it replaces.
+size_t Set_Long_Reduction_Threshold(size_t Tokens);
 // The guard key of a plan: entry letter, letters after substitution, kinds of names left.
 std::string Fast_Guard(TForm1& F, const TTokens& T, char Entry);

@@ -49,6 +49,8 @@ void Execute_File_Readbuf(TForm1& F);      // 55, 78, 103, 28, 117, 29, 79
 void Execute_File_Variables(TForm1& F);    // 52
 // The rest of the current line of an open text file; Next_Line moves past its line end.
 std::string Read_Text_Line(std::FILE* File, bool Next_Line);
+// What FILE_WRITE (Line_End false) and FILE_WRITELN write into an entry open for writing.
+void Write_Text_To(Tableau_Fichiers& E, const std::string& Text, bool Line_End);
 
 // --- Binary files ----------------------------------------------------------------------
 void Execute_Filebin_Open_Read(TForm1& F);    // 55, 78, 122, 52

@@ -74,8 +74,7 @@ void Write_Text(TForm1& F, bool Line_End)
     if (E == nullptr) return;
     std::string Text = Evaluate_String(F, F.P[2]);
     if (F.Expression_Error) { Report_Error(F, 52); return; }  // string expression
-    // FILE_WRITE reaches the disk at once; FILE_WRITELN leaves it to the buffer.
-    Write_Bytes(*E, Line_End ? Text + "\r\n" : Text, !Line_End);
+    Write_Text_To(*E, Text, Line_End);
 }
 
 void Read_Text(TForm1& F, bool Next_Line)
@@ -89,6 +88,12 @@ void Read_Text(TForm1& F, bool Next_Line)
 }
 
 }  // namespace
+
+void Write_Text_To(Tableau_Fichiers& E, const std::string& Text, bool Line_End)
+{
+    // FILE_WRITE reaches the disk at once; FILE_WRITELN leaves it to the buffer.
+    Write_Bytes(E, Line_End ? Text + "\r\n" : Text, !Line_End);
+}
 
 std::string Read_Text_Line(std::FILE* File, bool Next_Line)
 {

@@ -32,6 +32,9 @@ bool Prepare_And_Check(TForm1& F)
 {
     F.Error_Flag = false;
     Prepare_Lines(F);
+    // The prepared lines are all that is read from here on: the source lines go (a new run
+    // gets new ones).
+    std::vector<std::string>().swap(F.Source_Lines);
     if (F.Error_Flag) return false;
     Fnc_Pass(F);
     if (F.Error_Flag) return false;
@@ -96,7 +99,6 @@ void Init_Analyseur_De_Ligne(TForm1& F)
     Reset_Objects(F);
     Dimensionne_Tableaux_Dynamiques(F);
     F.Current_Line = 0;
-    F.Split_Remainder.clear();
     Reset_Events(F);
     F.Blocks = TStructure_Tables();
     F.Sub_Active = false;
@@ -150,6 +152,8 @@ void Run_Program(TForm1& F)
     F.Line_Numbers.clear();
     F.Program_Lines.clear();
     F.Line_Memo.clear();  // new lines: what was prepared of the old ones is gone
+    F.Line_Run_Once.clear();
+    F.Compiled_Lines.clear();
     Forget_Scans();
     Strip_Rem_Comments(F);
     Strip_Quote_Comments(F);

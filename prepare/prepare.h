@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -69,8 +70,9 @@ struct TStructure_Tables {
 void Strip_Rem_Comments(TForm1& F);
 // The same for apostrophe comments.
 void Strip_Quote_Comments(TForm1& F);
-// Fills Program_Lines and Line_Numbers from Source_Lines; raises Error_Flag and shows the
-// unclosed-string message when a cut line holds an unclosed string.
+// Fills Program_Lines and Line_Numbers from Source_Lines, taking their texts (Source_Lines
+// is left with empty lines); raises Error_Flag and shows the unclosed-string message when a
+// cut line holds an unclosed string.
 void Prepare_Lines(TForm1& F);
 // Copy of Text with every character inside double quotes replaced by a blank (the quotes
 // stay), so positions found in the copy are valid in Text.
@@ -78,9 +80,22 @@ std::string Mask_Strings(const std::string& Text);
 // 0-based position of the first Word in Text that starts a word: at the start of Text or
 // after a blank or a colon, never inside a name; npos when none.
 size_t Find_Word(const std::string& Text, const std::string& Word);
-// Cuts Text at its first statement colon (rewriting a one-line IF); may set Split_Pending
-// and Split_Remainder. False when the walk ended inside a string (unclosed string).
-bool Split_Statement(TForm1& F, std::string& Text);
+
+// Trimmed, upper-cased text of every program line that starts with one of First_Letters,
+// empty for the others: what a pass compares. Only those lines are kept, so that a pass does
+// not copy a long program.
+class TBlock_Lines {
+public:
+    size_t size() const { return Slot.size(); }
+    const std::string& operator[](size_t Line) const { return Slot[Line] < 0 ? Empty : Texts[static_cast<size_t>(Slot[Line])]; }
+    void Add(int32_t Text_Slot) { Slot.push_back(Text_Slot); }
+    std::vector<std::string> Texts;
+
+private:
+    std::vector<int32_t> Slot;  // per line: its text in Texts, -1 when empty
+    std::string Empty;
+};
+TBlock_Lines Block_Lines(const TForm1& F, std::string_view First_Letters);
 
 // --- Structure passes ------------------------------------------------------------------
 // Each pass fills its table; an imbalance or a bad declaration is reported (structure

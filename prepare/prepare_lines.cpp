@@ -1,5 +1,8 @@
 // From source lines to prepared statements: trimming, cutting at statement colons and the
-// rewriting of a one-line IF into a block IF, with the source line number of each entry.
+// rewriting of a one-line IF into a block IF, with the source line number of each entry. The
+// source lines are taken over (left empty).
+// A source line is cut in place: what is left after a cut is never copied, so a line of
+// many statements is prepared in time linear in its length.
 #include "prepare/prepare.h"
 
 #include "errors/errors.h"
@@ -8,13 +11,9 @@
 
 namespace {
 
-// " THEN " at 1-based position T becomes ":   " and ":END_IF" closes the line, so the
-// later cuts give IF cond / statements / END_IF on separate entries.
-void Rewrite_If(std::string& Text, size_t T)
-{
-    Text.replace(T, 4, ":   ");
-    Text += ":END_IF";
-}
+bool Is_Blank(char C) { return static_cast<unsigned char>(C) <= ' '; }
+
+char Upper(char C) { return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C; }
 
 void Report_Unclosed_String(TForm1& F, const std::string& Text)
 {
@@ -33,86 +32,125 @@ void Report_Unclosed_String(TForm1& F, const std::string& Text)
     F.Platform->Request_Terminate(1);
 }
 
-}  // namespace
+// What is left of one source line: Work from Start on. A one-line IF rewrites Work in
+// place: its THEN becomes a statement colon and ":END_IF" closes the line.
+struct TLine_Rest {
+    std::string Work;
+    size_t Start = 0;
 
-bool Split_Statement(TForm1& F, std::string& Text)
+    size_t Size() const { return Work.size() - Start; }
+    void Trim()
+    {
+        while (Start < Work.size() && Is_Blank(Work[Start])) ++Start;
+        while (Work.size() > Start && Is_Blank(Work.back())) Work.pop_back();
+    }
+    // THEN at offset At (from Start) becomes ":   ", and the line gets its END_IF.
+    void Rewrite_If(size_t At)
+    {
+        Work.replace(Start + At, 4, ":   ");
+        Work += ":END_IF";
+    }
+    // The next Length characters as a statement; the rest starts From characters on.
+    std::string Take(size_t Length, size_t From)
+    {
+        std::string Statement = Work.substr(Start, Length);
+        Start += From;
+        return Statement;
+    }
+};
+
+enum class TCut { Whole, Cut, Unclosed };
+
+// Cuts the first statement off Rest (trimmed, not empty) into Statement. Whole when the rest
+// is one statement (left in Rest), Unclosed when the walk to a statement colon ended inside
+// a string.
+TCut Cut_Statement(TLine_Rest& Rest, std::string& Statement)
 {
-    F.Split_Pending = false;
-    if (Text.empty()) return true;
-    std::string U = Upper_Case(Text);
-    size_t L = U.size();
-
-    size_t First_Colon = Text.find(':');
+    const std::string& W = Rest.Work;
+    const size_t L = Rest.Size();
+    size_t First_Colon = W.find(':', Rest.Start);
     if (First_Colon != std::string::npos) {
-        if (First_Colon == L - 1) return true;  // a label line such as NAME:
+        if (First_Colon - Rest.Start == L - 1) return TCut::Whole;  // a label line such as NAME:
+        // The walk keeps what it passed, upper case with strings blanked: a REM word or a
+        // THEN before the colon is looked for there only.
+        std::string Passed;
         bool Inside = false;
-        for (size_t I = 1; I <= L; ++I) {
-            char& C = U[I - 1];
+        for (size_t I = 0; I < L; ++I) {
+            char C = W[Rest.Start + I];
             if (C == '"') {
                 Inside = !Inside;
             } else if (Inside) {
                 C = ' ';
             } else if (C == ':') {
-                size_t R = Find_Word(U, "REM ");
-                if (R != std::string::npos && R + 1 < I) return true;  // colon inside a comment
-                size_t T = U.find(" THEN ");
-                size_t Cut = I;
-                if (T != std::string::npos && T + 1 < I) {
-                    Rewrite_If(Text, T + 1);
-                    Cut = T + 2;  // the colon that replaced THEN
+                if (Find_Word(Passed, "REM ") != std::string::npos) return TCut::Whole;  // a comment's colon
+                size_t T = Passed.find(" THEN ");
+                if (T != std::string::npos) {
+                    Rest.Rewrite_If(T + 1);
+                    Statement = Rest.Take(T + 1, T + 2);  // up to the colon that replaced THEN
+                } else {
+                    Statement = Rest.Take(I, I + 1);
                 }
-                F.Split_Pending = true;
-                F.Split_Remainder = Text.substr(Cut);
-                Text = Text.substr(0, Cut - 1);
-                return true;
+                return TCut::Cut;
+            } else {
+                C = Upper(C);
             }
+            Passed += C;
         }
-        if (Inside) return false;
+        if (Inside) return TCut::Unclosed;
     }
-
-    std::string M = Upper_Case(Text);
+    // No statement colon: a THEN outside strings still makes a block IF.
+    std::string M;
+    M.reserve(L);
     bool Inside = false;
-    for (char& C : M) {
+    for (size_t I = 0; I < L; ++I) {
+        char C = W[Rest.Start + I];
         if (C == '"') Inside = !Inside;
-        if (Inside) C = ' ';
+        M += Inside ? ' ' : Upper(C);
     }
     size_t T = M.find(" THEN ");
-    if (T != std::string::npos) {
-        size_t Pos = T + 1;  // 1-based position of the blank before THEN
-        Rewrite_If(Text, Pos);
-        F.Split_Pending = true;
-        F.Split_Remainder = Text.substr(Pos + 1);
-        Text = Text.substr(0, Pos - 1);
-    }
-    return true;
+    if (T == std::string::npos) return TCut::Whole;
+    Rest.Rewrite_If(T + 1);
+    Statement = Rest.Take(T, T + 2);
+    return TCut::Cut;
 }
+
+std::string Trimmed(const std::string& Text)
+{
+    size_t B = 0, E = Text.size();
+    while (B < E && Is_Blank(Text[B])) ++B;
+    while (E > B && Is_Blank(Text[E - 1])) --E;
+    return Text.substr(B, E - B);
+}
+
+}  // namespace
 
 void Prepare_Lines(TForm1& F)
 {
-    F.Current_Line = 0;
     F.Last_Line = static_cast<int32_t>(F.Source_Lines.size()) - 1;
-    if (F.Last_Line < 0) return;
-    F.Current_Text = F.Source_Lines[0];
-    while (F.Current_Line <= F.Last_Line) {
-        if (!F.Current_Text.empty()) {
-            F.Current_Text = Trim(F.Current_Text);
-            std::string Before = F.Current_Text;
-            if (!Split_Statement(F, F.Current_Text)) {
-                Report_Unclosed_String(F, Before);
+    F.Program_Lines.reserve(F.Program_Lines.size() + F.Source_Lines.size());
+    F.Line_Numbers.reserve(F.Line_Numbers.size() + F.Source_Lines.size());
+    for (F.Current_Line = 0; F.Current_Line <= F.Last_Line; ++F.Current_Line) {
+        // Each source line is taken, not copied: a long program is not held twice.
+        TLine_Rest Rest;
+        Rest.Work = std::move(F.Source_Lines[static_cast<size_t>(F.Current_Line)]);
+        const int32_t Number = F.Current_Line + 1;
+        for (;;) {
+            Rest.Trim();
+            if (Rest.Size() == 0) break;
+            std::string Statement;
+            TCut Cut = Cut_Statement(Rest, Statement);
+            if (Cut == TCut::Unclosed) {
+                Report_Unclosed_String(F, Rest.Work.substr(Rest.Start));
                 return;
             }
-            if (F.Split_Pending) F.Current_Text = Trim(F.Current_Text);
-            if (!F.Current_Text.empty()) {
-                F.Line_Numbers.push_back(std::to_string(F.Current_Line + 1));
-                F.Program_Lines.push_back(F.Current_Text);
+            if (Cut == TCut::Whole && Rest.Start == 0) Statement = std::move(Rest.Work);  // the line as it is
+            else if (Cut == TCut::Whole) Statement = Rest.Take(Rest.Size(), Rest.Size());
+            else Statement = Trimmed(Statement);
+            if (!Statement.empty()) {
+                F.Line_Numbers.push_back(Number);
+                F.Program_Lines.push_back(std::move(Statement));
             }
-            if (F.Split_Pending) {
-                F.Current_Text = F.Split_Remainder;
-                continue;  // the same source line goes on
-            }
+            if (Cut == TCut::Whole) break;
         }
-        ++F.Current_Line;
-        if (F.Current_Line > F.Last_Line) break;
-        F.Current_Text = F.Source_Lines[static_cast<size_t>(F.Current_Line)];
     }
 }

@@ -64,8 +64,8 @@ bool Declare_Routine(TForm1& F, const TRoutine_Kind& K, std::vector<TRoutine_Ent
 void Routine_Pass(TForm1& F, const TRoutine_Kind& K, std::vector<TRoutine_Entry>& Table)
 {
     Table.assign(1, TRoutine_Entry());
-    std::vector<std::string> U;
-    for (const std::string& L : F.Program_Lines) U.push_back(Upper_Case(Trim(L)));
+    // Declarations start with S or F, their ends with E.
+    TBlock_Lines U = Block_Lines(F, "EFS");
     int32_t Starts = 0, Ends = 0;
     for (size_t I = 0; I < U.size(); ++I) {
         if (U[I] == K.End_Keyword) ++Ends;

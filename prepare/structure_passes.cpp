@@ -2,6 +2,9 @@
 // SELECT/CASE/END_SELECT before the run. Handlers only look these pairs up.
 #include "prepare/prepare.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "errors/errors.h"
 #include "execute/execute.h"
 #include "expressions/expressions.h"
@@ -11,41 +14,36 @@ namespace {
 
 bool Starts(const std::string& U, const char* Prefix) { return U.rfind(Prefix, 0) == 0; }
 
-// Trimmed, upper-cased text of every program line: what the passes compare.
-std::vector<std::string> Upper_Lines(const TForm1& F)
-{
-    std::vector<std::string> Lines;
-    Lines.reserve(F.Program_Lines.size());
-    for (const std::string& L : F.Program_Lines) Lines.push_back(Upper_Case(Trim(L)));
-    return Lines;
-}
+TBlock_Lines Upper_Lines(const TForm1& F) { return Block_Lines(F, "CEFINRSUW"); }
 
 int32_t Index_Of(size_t I) { return static_cast<int32_t>(I); }
 
-// Finds the partner of an opening line at I by depth: Opens adds 1, Closes at depth 0 is the
-// partner (returned), at a higher depth it subtracts 1. 0 when none.
+// The partner of every opening line (0 for other lines and for an opening line without
+// one): the first closing line after it at its own depth, where lines that open add a level
+// and lines that close take one off. One walk with a stack of the open lines.
 template <typename TOpens, typename TCloses>
-int32_t Partner(const std::vector<std::string>& U, size_t I, TOpens Opens, TCloses Closes)
+std::vector<int32_t> Partners(const TBlock_Lines& U, TOpens Opens, TCloses Closes)
 {
-    int Depth = 0;
-    for (size_t J = I + 1; J < U.size(); ++J) {
+    std::vector<int32_t> Partner(U.size(), 0);
+    std::vector<size_t> Open;
+    for (size_t J = 0; J < U.size(); ++J) {
         if (Opens(U[J])) {
-            ++Depth;
-        } else if (Closes(U[J])) {
-            if (Depth == 0) return Index_Of(J);
-            --Depth;
+            Open.push_back(J);
+        } else if (Closes(U[J]) && !Open.empty()) {
+            Partner[Open.back()] = Index_Of(J);
+            Open.pop_back();
         }
     }
-    return 0;
+    return Partner;
 }
 
 // Counts lines of both kinds and reports the imbalance; false when an error was reported.
 template <typename TOpens, typename TCloses>
-bool Counts_Balance(TForm1& F, const std::vector<std::string>& U, TOpens Opens, TCloses Closes,
+bool Counts_Balance(TForm1& F, const TBlock_Lines& U, TOpens Opens, TCloses Closes,
                     int32_t More_Closing, int32_t More_Opening)
 {
     int32_t Open = 0, Close = 0;
-    for (const std::string& L : U) {
+    for (const std::string& L : U.Texts) {
         if (Opens(L)) ++Open;
         else if (Closes(L)) ++Close;
     }
@@ -102,7 +100,7 @@ bool Is_Block_If(const std::string& Upper)
 
 void If_Pass(TForm1& F)
 {
-    std::vector<std::string> U = Upper_Lines(F);
+    TBlock_Lines U = Upper_Lines(F);
     F.Blocks.Ifs.assign(1, TIf_Entry());
     int32_t Ifs = 0, Elses = 0, End_Ifs = 0;
     bool Open = false;
@@ -112,7 +110,7 @@ void If_Pass(TForm1& F)
         if (Is_Block_If(U[I])) {
             if (!Open && Ifs == End_Ifs) {
                 Open = true;
-                Open_Number = F.Line_Numbers[I];
+                Open_Number = std::to_string(F.Line_Numbers[I]);
                 Open_Text = F.Program_Lines[I];
             }
             ++Ifs;
@@ -129,54 +127,53 @@ void If_Pass(TForm1& F)
     if (Elses > Ifs) { Report_Structure_Error(F, 7); return; }
     if (Elses > End_Ifs) { Report_Structure_Error(F, 8); return; }
 
-    for (size_t I = 0; I < U.size(); ++I) {
-        if (!Is_Block_If(U[I])) continue;
-        TIf_Entry E;
-        E.If_Line = Index_Of(I);
-        int Depth = 0;
-        for (size_t J = I + 1; J < U.size(); ++J) {
-            // Nesting counts the block IF lines as the count walk does: a " THEN " inside
-            // a string literal leaves a line a block IF.
-            if (Is_Block_If(U[J])) {
-                ++Depth;
-            } else if (U[J] == "ELSE" && Depth == 0) {
-                E.Else_Line = Index_Of(J);
-            } else if (U[J] == "END_IF") {
-                if (Depth == 0) {
-                    E.End_If_Line = Index_Of(J);
-                    break;
-                }
-                --Depth;
-            }
+    // One walk with a stack of the open IFs. Nesting counts the block IF lines as the count
+    // walk does: a " THEN " inside a string literal leaves a line a block IF. The last ELSE
+    // at an IF's own level is its ELSE.
+    std::vector<size_t> Open_Ifs;
+    for (size_t J = 0; J < U.size(); ++J) {
+        if (Is_Block_If(U[J])) {
+            TIf_Entry E;
+            E.If_Line = Index_Of(J);
+            Open_Ifs.push_back(F.Blocks.Ifs.size());
+            F.Blocks.Ifs.push_back(E);
+        } else if (Open_Ifs.empty()) {
+            continue;
+        } else if (U[J] == "ELSE") {
+            F.Blocks.Ifs[Open_Ifs.back()].Else_Line = Index_Of(J);
+        } else if (U[J] == "END_IF") {
+            F.Blocks.Ifs[Open_Ifs.back()].End_If_Line = Index_Of(J);
+            Open_Ifs.pop_back();
         }
-        F.Blocks.Ifs.push_back(E);
     }
 }
 
 void For_Pass(TForm1& F)
 {
-    std::vector<std::string> U = Upper_Lines(F);
+    TBlock_Lines U = Upper_Lines(F);
     F.Blocks.Fors.assign(1, Tableau_Boucles_For());
     if (!Counts_Balance(F, U, Is_For, Is_Next, 9, 10)) return;
+    std::vector<int32_t> Next = Partners(U, Is_For, Is_Next);
     for (size_t I = 0; I < U.size(); ++I) {
         if (!Is_For(U[I])) continue;
         Tableau_Boucles_For E;
         E.For_Line = Index_Of(I);
-        E.Next_Line = Partner(U, I, Is_For, Is_Next);
+        E.Next_Line = Next[I];
         F.Blocks.Fors.push_back(E);
     }
 }
 
 void While_Pass(TForm1& F)
 {
-    std::vector<std::string> U = Upper_Lines(F);
+    TBlock_Lines U = Upper_Lines(F);
     F.Blocks.Whiles.assign(1, TWhile_Entry());
     if (!Counts_Balance(F, U, Is_While, Is_End_While, 12, 13)) return;
+    std::vector<int32_t> End = Partners(U, Is_While, Is_End_While);
     for (size_t I = 0; I < U.size(); ++I) {
         if (!Is_While(U[I])) continue;
         TWhile_Entry E;
         E.While_Line = E.Loop_Back_Line = Index_Of(I);
-        E.End_While_Line = Partner(U, I, Is_While, Is_End_While);
+        E.End_While_Line = End[I];
         F.Blocks.Whiles.push_back(E);
     }
     if (F.Blocks.Fncs.size() <= 1) return;
@@ -195,16 +192,17 @@ void While_Pass(TForm1& F)
 
 void Repeat_Pass(TForm1& F)
 {
-    std::vector<std::string> U = Upper_Lines(F);
+    TBlock_Lines U = Upper_Lines(F);
     F.Blocks.Repeats.assign(1, TRepeat_Entry());
     int32_t Repeats = 0, Untils = 0;
+    std::vector<int32_t> Until = Partners(U, Is_Repeat, Is_Until);
     for (size_t I = 0; I < U.size(); ++I) {
         if (Is_Until(U[I])) ++Untils;
         if (!Is_Repeat(U[I])) continue;
         ++Repeats;
         TRepeat_Entry E;
         E.Repeat_Line = Index_Of(I);
-        E.Until_Line = Partner(U, I, Is_Repeat, Is_Until);
+        E.Until_Line = Until[I];
         F.Blocks.Repeats.push_back(E);
     }
     if (Untils > Repeats) Report_Structure_Error(F, 16);
@@ -213,50 +211,71 @@ void Repeat_Pass(TForm1& F)
 
 void Select_Pass(TForm1& F)
 {
-    std::vector<std::string> U = Upper_Lines(F);
+    TBlock_Lines U = Upper_Lines(F);
     F.Blocks.Selects.assign(1, TSelect_Entry());
     if (!Counts_Balance(F, U, Is_Select, Is_End_Select, 18, 19)) return;
-    for (size_t I = 0; I < U.size(); ++I) {
-        if (!Is_Select(U[I])) continue;
-        TSelect_Entry E;
-        E.Select_Line = Index_Of(I);
-        int Depth = 0;
-        for (size_t J = I + 1; J < U.size(); ++J) {
-            if (Is_Select(U[J])) {
-                ++Depth;
-            } else if (Is_End_Select(U[J])) {
-                if (Depth == 0) {
-                    E.End_Select_Line = Index_Of(J);
-                    break;
+    // One walk with a stack of the open SELECTs: a CASE belongs to the innermost one. A
+    // SELECT's first bad CASE ends its list; the first SELECT (by line) with one is reported.
+    std::vector<size_t> Open;
+    std::vector<int32_t> Errors(1, 0);
+    for (size_t J = 0; J < U.size(); ++J) {
+        if (Is_Select(U[J])) {
+            TSelect_Entry E;
+            E.Select_Line = Index_Of(J);
+            Open.push_back(F.Blocks.Selects.size());
+            F.Blocks.Selects.push_back(E);
+            Errors.push_back(0);
+        } else if (Open.empty()) {
+            continue;
+        } else if (Is_End_Select(U[J])) {
+            F.Blocks.Selects[Open.back()].End_Select_Line = Index_Of(J);
+            Open.pop_back();
+        } else if (Is_Case(U[J]) && Errors[Open.back()] == 0) {
+            TSelect_Entry& E = F.Blocks.Selects[Open.back()];
+            std::string Text = U[J].substr(5);
+            int32_t Value = 0;
+            bool Ok = !Text.empty();
+            if (Ok) {
+                try {
+                    Value = Read_Strict_Integer(Text);
+                } catch (const EConversion_Error&) {
+                    Ok = false;
                 }
-                --Depth;
-            } else if (Is_Case(U[J]) && Depth == 0) {
-                std::string Text = U[J].substr(5);
-                int32_t Value = 0;
-                bool Ok = !Text.empty();
-                if (Ok) {
-                    try {
-                        Value = Read_Strict_Integer(Text);
-                    } catch (const EConversion_Error&) {
-                        Ok = false;
-                    }
-                }
-                if (!Ok) {
-                    F.Blocks.Selects.push_back(E);
-                    Report_Structure_Error(F, 22);  // Error in Value after CASE
-                    return;
-                }
-                for (int32_t Earlier : E.Case_Values) {
-                    if (Earlier == Value) {
-                        F.Blocks.Selects.push_back(E);
-                        Report_Structure_Error(F, 23);  // Two CASE with the Same value
-                        return;
-                    }
-                }
-                E.Case_Lines.push_back(Index_Of(J));
-                E.Case_Values.push_back(Value);
             }
+            if (!Ok) {
+                Errors[Open.back()] = 22;  // Error in Value after CASE
+                continue;
+            }
+            if (std::find(E.Case_Values.begin(), E.Case_Values.end(), Value) != E.Case_Values.end()) {
+                Errors[Open.back()] = 23;  // Two CASE with the Same value
+                continue;
+            }
+            E.Case_Lines.push_back(Index_Of(J));
+            E.Case_Values.push_back(Value);
         }
-        F.Blocks.Selects.push_back(E);
     }
+    for (size_t I = 1; I < Errors.size(); ++I) {
+        if (Errors[I] == 0) continue;
+        F.Blocks.Selects.resize(I + 1);
+        Report_Structure_Error(F, Errors[I]);
+        return;
+    }
+}
+
+TBlock_Lines Block_Lines(const TForm1& F, std::string_view First_Letters)
+{
+    TBlock_Lines Lines;
+    for (const std::string& L : F.Program_Lines) {
+        size_t First = 0;
+        while (First < L.size() && static_cast<unsigned char>(L[First]) <= ' ') ++First;
+        char C = First < L.size() ? L[First] : ' ';
+        if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
+        if (C == ' ' || First_Letters.find(C) == std::string_view::npos) {
+            Lines.Add(-1);
+            continue;
+        }
+        Lines.Add(static_cast<int32_t>(Lines.Texts.size()));
+        Lines.Texts.push_back(Upper_Case(Trim(L)));
+    }
+    return Lines;
 }

@@ -36,7 +36,7 @@ struct TForm1 {
     // --- Program text and the run position ---
     std::vector<std::string> Source_Lines;   // program text as received, one entry per line
     std::vector<std::string> Program_Lines;  // prepared statements, trimmed, never empty
-    std::vector<std::string> Line_Numbers;   // parallel: 1-based source line number as text
+    std::vector<int32_t> Line_Numbers;       // parallel: 1-based source line number
     int32_t Current_Line = 0;   // index of the line being executed (jumps store index - 1)
     int32_t Last_Line = -1;     // Program_Lines count - 1 during a run
     std::string Current_Text;   // line being executed; upper-cased by the dispatcher
@@ -46,7 +46,13 @@ struct TForm1 {
     bool Param_Error = false;   // a split prelude found too few parts
     size_t Then_Position = 0;   // one-line IF: 1-based position of " THEN " in the line
     bool Re_Execute = false;    // run Current_Text once more on the same line
-    std::vector<TLine_Memo> Line_Memo;  // fast path: prepared form per program line
+    // Fast path: the prepared form per program line, made when a line runs a second time
+    // (a line that runs once keeps nothing), and which lines have run once.
+    std::vector<std::unique_ptr<TLine_Memo>> Line_Memo;
+    std::vector<bool> Line_Run_Once;
+    // The compiled form of each line (owned by its memo), side by side: the compiled loop
+    // reads one pointer a line.
+    std::vector<TCompiled_Line*> Compiled_Lines;
     int64_t Messages_Tick = 0;          // when a loop test last let messages through
     int32_t User_Waits = 0;             // statements now waiting for the person (PAUSE, WAIT,
                                         // INPUT, a dialog, a loop test): user actions play
@@ -63,10 +69,6 @@ struct TForm1 {
     std::vector<std::string> Params;   // the program's command-line parameters
     std::string Program_File;          // the program file as started (PARAM_VALUE$(0))
     std::string Message_Text;          // text held by the message and input functions
-
-    // --- Preparation ---
-    bool Split_Pending = false;   // Split_Statement cut the text
-    std::string Split_Remainder;  // the text after the cut
 
     // --- Errors and trace ---
     uint8_t Error_Language = 1;        // 1 English, 2 French; survives runs

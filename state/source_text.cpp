@@ -2,6 +2,7 @@
 // Windows-1252 texts and UTF-8.
 #include "state/state.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -109,19 +110,21 @@ std::string Cp1252_To_Utf8(const std::string& Bytes)
 
 std::vector<std::string> Split_Source_Text(const std::string& Bytes)
 {
-    const std::string Text = Decode_Program_Text(Bytes);
+    // Plain ASCII, as most programs are, is its own decoding: it is split without a copy.
+    const bool Ascii = std::all_of(Bytes.begin(), Bytes.end(), [](char C) { return static_cast<unsigned char>(C) < 0x80; });
+    std::string Decoded;
+    if (!Ascii) Decoded = Decode_Program_Text(Bytes);
+    const std::string& Text = Ascii ? Bytes : Decoded;
     std::vector<std::string> Lines;
-    std::string Line;
+    Lines.reserve(static_cast<size_t>(std::count(Text.begin(), Text.end(), '\n')) + 1);
+    size_t Start = 0;
     for (size_t I = 0; I < Text.size(); ++I) {
         char C = Text[I];
-        if (C == '\r' || C == '\n') {
-            Lines.push_back(Line);
-            Line.clear();
-            if (C == '\r' && I + 1 < Text.size() && Text[I + 1] == '\n') ++I;
-        } else {
-            Line += C;
-        }
+        if (C != '\r' && C != '\n') continue;
+        Lines.emplace_back(Text, Start, I - Start);
+        if (C == '\r' && I + 1 < Text.size() && Text[I + 1] == '\n') ++I;
+        Start = I + 1;
     }
-    if (!Line.empty()) Lines.push_back(Line);
+    if (Start < Text.size()) Lines.emplace_back(Text, Start, std::string::npos);
     return Lines;
 }

@@ -76,10 +76,10 @@ void Imprime(TForm1& F, const std::string& Text, bool Stay_On_Line)
     }
 }
 
-void Execute_Print(TForm1& F)
+std::vector<TPrint_Item> Print_Items(const std::string& Written_Line, bool& Stay_On_Line)
 {
-    std::string Rest = F.Written_Line.substr(6);
-    std::string Out;
+    std::vector<TPrint_Item> Items;
+    std::string Rest = Written_Line.substr(6);
     int Separator;
     do {
         Rest = Trim_Left(Rest);
@@ -88,17 +88,29 @@ void Execute_Print(TForm1& F)
         if (Separator == 2 && Rest.empty()) Separator = -1;  // a trailing ";" keeps the line open
         // A list ending in "," leaves an empty last item: it prints nothing.
         if (Item.empty() && Separator == 0) break;
-        if (Is_Text_Item(Item)) {
-            std::string Text = Evaluate_String(F, Item);
+        const bool Text = Is_Text_Item(Item);
+        Items.push_back({std::move(Item), Text});
+    } while (Separator == 1 || Separator == 2);
+    Stay_On_Line = Separator == -1;
+    return Items;
+}
+
+void Execute_Print(TForm1& F)
+{
+    bool Stay_On_Line;
+    std::string Out;
+    for (const TPrint_Item& Item : Print_Items(F.Written_Line, Stay_On_Line)) {
+        if (Item.Is_Text) {
+            std::string Text = Evaluate_String(F, Item.Text);
             if (F.Expression_Error) { Report_Error(F, 52); return; }  // string expression
             Out += Text;
         } else {
-            Evaluate_Numeric(F, Item);
+            Evaluate_Numeric(F, Item.Text);
             if (F.Expression_Error) { Report_Error(F, 29); return; }  // arithmetic expression
             Out += F.Token_List[0];  // the number exactly as the reduction wrote it
         }
-    } while (Separator == 1 || Separator == 2);
-    Imprime(F, Out, Separator == -1);
+    }
+    Imprime(F, Out, Stay_On_Line);
 }
 
 void Execute_Print_Empty(TForm1& F) { Imprime(F, std::string(), false); }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct TForm1;
 
@@ -28,6 +29,13 @@ void Clear_Print(TForm1& F);
 void Imprime(TForm1& F, const std::string& Text, bool Stay_On_Line);
 // PRINT with items: 29, 52.
 void Execute_Print(TForm1& F);
+// The items of a PRINT line as its statement cuts them: each item's text and whether it is a
+// text item (otherwise numeric); Stay_On_Line after a trailing ";".
+struct TPrint_Item {
+    std::string Text;
+    bool Is_Text = false;
+};
+std::vector<TPrint_Item> Print_Items(const std::string& Written_Line, bool& Stay_On_Line);
 // PRINT alone: ends the line.
 void Execute_Print_Empty(TForm1& F);
 

@@ -88,9 +88,19 @@ int32_t Round_To_Int32(double Value)
     return static_cast<int32_t>(static_cast<uint32_t>(Bits));
 }
 
+size_t Assignment_Equals(const std::string& Line)
+{
+    bool Inside = false;
+    for (size_t I = 0; I < Line.size(); ++I) {
+        if (Line[I] == '"') Inside = !Inside;
+        else if (Line[I] == '=' && !Inside) return I;
+    }
+    return std::string::npos;
+}
+
 bool Try_Assignment(TForm1& F, const std::string& Upper, const std::string& Written)
 {
-    size_t P = Upper.find('=');
+    size_t P = Assignment_Equals(Upper);
     if (P == std::string::npos) return false;
     std::string Target = Trim(Upper.substr(0, P));
     std::string Expression = Written.substr(P + 1);

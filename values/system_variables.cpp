@@ -152,9 +152,7 @@ bool System_Real_Value(TForm1& F, const std::string& Name, double& Value)
     else if (Name == "NUMBER_MOUSE_UP") Value = E.Number_Mouse_Up;
     else if (Name == "NUMBER_CURRENT_LINE") {
         size_t L = static_cast<size_t>(F.Current_Line);
-        long double X = 0;
-        Value = (F.Current_Line >= 0 && L < F.Line_Numbers.size() &&
-                 Try_Read_Number(F, F.Line_Numbers[L], X)) ? static_cast<double>(X) : 0.0;
+        Value = F.Current_Line >= 0 && L < F.Line_Numbers.size() ? F.Line_Numbers[L] : 0;
     } else if (Name == "NUMBER_OBJECTS") Value = O.Object_Count;
     else if (Name == "NUMBER_PRINT_TARGET") Value = F.Print.Target;
     else if (Name == "NUMBER_2D_TARGET") Value = O.Target_2D;

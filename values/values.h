@@ -143,6 +143,9 @@ size_t Element_Offset(const Tableau_Variables& V, int32_t I, int32_t J, int32_t 
 // assignment (the caller tries its next forms); true when handled, with any error reported
 // (27, 28, 29, 30, 31, 52).
 bool Try_Assignment(TForm1& F, const std::string& Upper, const std::string& Written);
+// 0-based position of the "=" that ends an assignment's target: the first one outside string
+// literals, so that A%(LEN("a=b")) = 7 is cut after its index. npos when none.
+size_t Assignment_Equals(const std::string& Line);
 // Cuts the index text of an array target into Count parts at the commas outside
 // parentheses; false when a comma is missing.
 bool Cut_Index_Texts(const std::string& Text, int Count, std::string Parts[3]);

@@ -95,10 +95,19 @@ int32_t Find_Variable(TForm1& F, const std::string& Name) { return Find_Variable
 
 int32_t Find_Variable_Upper(TForm1& F, const std::string& U)
 {
+    // A routine's own names are OWNER!NAME, written into one kept buffer: looking them up
+    // allocates nothing once it has grown.
+    static std::string Local;
+    auto Own = [&F, &U](const std::string& Owner) {
+        Local.assign(Owner);
+        Local += '!';
+        Local += U;
+        return Find_Exact(F, Local);
+    };
     if (F.Sub_Active)
-        if (int32_t I = Find_Exact(F, F.Active_Sub_Name + "!" + U)) return I;
+        if (int32_t I = Own(F.Active_Sub_Name)) return I;
     if (F.Fnc_Active)
-        if (int32_t I = Find_Exact(F, F.Active_Fnc_Name + "!" + U)) return I;
+        if (int32_t I = Own(F.Active_Fnc_Name)) return I;
     return Find_Exact(F, U);
 }
 

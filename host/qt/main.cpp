@@ -254,6 +254,7 @@ int main(int argc, char** argv)
         for (const std::string& Param : Line.Params)
             Form1.Params.push_back(To_8_Bit(Param));
         Form1.Source_Lines = Split_Source_Text(*Program);
+        std::string().swap(*Program);  // the lines hold it now
         Form1.Embedded_Program = true;
         Form1.Run_Requested = true;
     }

@@ -16,7 +16,9 @@ std::string Read_All(const QString& Path)
 }
 
 // Programs that write two buffered lines, then go on without end: in a loop, or inside one
-// statement, an expression whose reduction takes minutes.
+// statement, an expression whose reduction takes minutes. The literal engine reduces a long
+// expression in time that grows with the square of its length (the default one in linear
+// time, a second at most here): the busy writer runs on it.
 const char* const Writer_Start = "FILE_OPEN_WRITE 1, \"out.txt\"\n"
                                  "FILE_WRITELN 1, \"first\"\n"
                                  "FILE_WRITELN 1, \"second\"\n"
@@ -42,6 +44,12 @@ void Start_Writer(QProcess& Process, const QTemporaryDir& Dir, const std::string
 {
     Options << QStringLiteral("--headless") << Write_File(Dir, QStringLiteral("w.bas"), Writer);
     Process.setWorkingDirectory(Dir.path());
+    if (Writer.size() > 1000) {
+        QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+        Env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        Env.insert(QStringLiteral("VELMORA_REFERENCE"), QStringLiteral("1"));
+        Process.setProcessEnvironment(Env);
+    }
     Start_Velmora(Process, Options);
 }
 

@@ -1,16 +1,20 @@
 // Whole programs through the default path (compiled lines, fast evaluation) against the
 // literal engine: random loops of assignments, IF blocks, one-line IFs, WHILE and REPEAT
-// loops, SELECT, the EXIT statements, GOSUB, SUB calls, FNC calls (recursive ones too) and READ
-// with RESTORE over variables of every kind must print the same, report the same errors and
-// leave the same variables. The loops run each line often enough to be compiled, and the
-// values change from pass to pass, so compiled lines meet errors and hand over mid-run.
+// loops, SELECT, the EXIT statements, GOSUB, SUB calls, FNC calls (recursive ones too), READ
+// with RESTORE, PRINT and text files written and read back over variables of every kind must
+// print the same, report the same errors and leave the same variables. The loops run each line
+// often enough to be compiled, and the values change from pass to pass, so compiled lines meet
+// errors and hand over mid-run.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
 #include <random>
 #include <string>
 
 #include "expressions/expressions.h"
+#include "expressions/fast_engine.h"
 #include "support/test_form.h"
 #include "values/values.h"
 
@@ -26,10 +30,15 @@ public:
             "DIM A, B, C, N%, K, J0, J1, J2, S$, T$, R(5), I%(3), M$(2)\n"
             "LABEL ADD_ONE, NUMBERS, TEXTS\n"
             "A = 2.5\nB = 0 - 3\nC = 1/3\nN% = 7\nS$ = \"ab\"\nT$ = \"x\"\n"
+            "FILE_OPEN_WRITE 1, \"" + File_Name() + "\"\n"
             "FOR K = 1 TO 5\n";
         int Count = 3 + Pick(6);
         for (int I = 0; I < Count; ++I) P += Statement(0);
+        // What the loop wrote is read back line by line and printed.
         P += "NEXT K\n"
+             "FILE_CLOSE 1\nFILE_OPEN_READ 1, \"" + File_Name() + "\"\n"
+             "WHILE FILE_EOF(1) = 0\nFILE_READLN 1, M$(" + (Pick(2) ? "1" : "2") + ")\nPRINT M$(1); M$(2)\nEND_WHILE\n"
+             "FILE_CLOSE 1\n"
              "PRINT A; \" \"; B; \" \"; C; \" \"; N%; \" \"; S$; \" \"; T$; \" \"; R(1); \" \"; I%(2); \" \"; M$(1)\n"
              "END\n"
              "ADD_ONE:\nC = C + 1\nRETURN\n"
@@ -42,6 +51,14 @@ public:
         return P;
     }
 
+    // The scratch file the programs write and read, one per test process.
+    static std::string File_Name()
+    {
+        static const std::string Name =
+            (std::filesystem::temp_directory_path() / ("velmora_differential_" + std::to_string(getpid()) + ".txt")).string();
+        return Name;
+    }
+
 private:
     std::mt19937_64 Random;
 
@@ -52,7 +69,7 @@ private:
     std::string Number(int Depth = 0)
     {
         static const char* const Atoms[] = {"A", "B", "C", "N%", "K", "1", "2", "0.5", "3.25", "1000", "7",
-                                            "R(K)", "I%(2)", "LEN(S$)", "0.1", "1E15", "-2"};
+                                            "R(K)", "I%(2)", "LEN(S$)", "0.1", "1E15", "-2", "2.50", "1E3"};
         static const char* const Operators[] = {" + ", " - ", " * ", " / ", "+", "-"};
         switch (Depth > 2 ? 0 : Pick(6)) {
         case 0: case 1: return One_Of(Atoms);
@@ -94,7 +111,7 @@ private:
         static const char* const Text_Targets[] = {"S$", "T$", "M$(INT(K / 3))"};
         // READ cuts an index at its first ")": mostly targets it reads into, one it refuses.
         static const char* const Read_Targets[] = {"A", "C", "N%", "R(K)", "R(N% - 5)", "I%(K - 2)", "I%(INT(K / 2))"};
-        switch (Depth > 1 ? Pick(3) : Pick(16)) {
+        switch (Depth > 1 ? Pick(3) : Pick(17)) {
         case 0: case 1: return std::string(One_Of(Numeric_Targets)) + " = " + Number() + "\n";
         case 2: return std::string(One_Of(Text_Targets)) + " = LEFT$(" + Text() + ", 10)\n";
         case 3: return "IF " + Condition() + " THEN " + One_Of(Numeric_Targets) + " = " + Number() + "\n";
@@ -135,7 +152,14 @@ private:
                    "\n" + J + " = 0\nWHILE " + J + " < 3\n" + J + " = " + J + " + 1\nIF " + Condition() +
                    "\nEXIT_WHILE\nEND_IF\nEND_WHILE\n";
         }
-        default: return "PRINT " + Number() + "\n";
+        case 16: return std::string(Pick(2) ? "FILE_WRITELN 1, " : "FILE_WRITE 1, ") + Text() + "\n";
+        default: {
+            // Items of both kinds, after ";" or ","; a trailing ";" keeps the line open.
+            std::string S = "PRINT " + Number();
+            if (Pick(2)) S += std::string(Pick(2) ? "; " : ", ") + Text();
+            if (Pick(3) == 0) S += ";";
+            return S + "\n";
+        }
         }
     }
 };
@@ -166,11 +190,11 @@ int Programs()
     return Text ? std::atoi(Text) / 10 : 2000;
 }
 
-TEST(Differential, Programs_Run_The_Same_Both_Ways)
+void Check_Programs(uint64_t Generator_Seed, int Count)
 {
-    TProgram_Generator Generator(Seed() + 3);
+    TProgram_Generator Generator(Generator_Seed);
     int Finished = 0;
-    for (int I = 0; I < Programs(); ++I) {
+    for (int I = 0; I < Count; ++I) {
         const std::string Source = Generator.Program();
         TRun_Result Literal = Run_Program_Text(Source, true);
         TRun_Result Default = Run_Program_Text(Source, false);
@@ -183,7 +207,18 @@ TEST(Differential, Programs_Run_The_Same_Both_Ways)
         }
     }
     // Most programs must run to their end, or the loops would compile little.
-    EXPECT_GT(Finished, Programs() / 4);
+    EXPECT_GT(Finished, Count / 4);
+    std::filesystem::remove(TProgram_Generator::File_Name());
+}
+
+TEST(Differential, Programs_Run_The_Same_Both_Ways) { Check_Programs(Seed() + 3, Programs()); }
+
+// The same with every token list reduced on the pattern index, plans and replays included.
+TEST(Differential, Programs_Run_The_Same_With_Indexed_Reduction)
+{
+    size_t Threshold = Set_Long_Reduction_Threshold(0);
+    Check_Programs(Seed() + 7, Programs() / 2);
+    Set_Long_Reduction_Threshold(Threshold);
 }
 
 }  // namespace

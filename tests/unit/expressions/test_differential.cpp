@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "expressions/expressions.h"
+#include "expressions/fast_engine.h"
 #include "support/engine_outcome.h"
 #include "support/rounding_samples.h"
 #include "support/test_form.h"
@@ -165,12 +166,12 @@ std::string Exact(double X)
     return Buffer;
 }
 
-TEST(Differential, Fast_Path_Matches_The_Literal_Engine)
+void Check_Fast_Path(uint64_t Generator_Seed)
 {
     TTest_Form T;
     T.Run(Fixture_Program);
     ASSERT_TRUE(T.Platform.Errors.empty());
-    TGenerator Generator(Seed());
+    TGenerator Generator(Generator_Seed);
     TValue_Changer Change_Values(T.F);
     for (int I = 0; I < Cases(); ++I) {
         std::string Text = Generator.Expression();
@@ -188,6 +189,17 @@ TEST(Differential, Fast_Path_Matches_The_Literal_Engine)
         ASSERT_TRUE(Literal == Fast) << "logical: " << Text << "\n" << Literal << "\n" << Fast;
         }
     }
+}
+
+TEST(Differential, Fast_Path_Matches_The_Literal_Engine) { Check_Fast_Path(Seed()); }
+
+// Long token lists are reduced on a pattern index; with no threshold every list is, so the
+// index meets every pass, rule and failure the generator makes.
+TEST(Differential, Indexed_Reduction_Matches_The_Literal_Engine)
+{
+    size_t Threshold = Set_Long_Reduction_Threshold(0);
+    Check_Fast_Path(Seed() + 5);
+    Set_Long_Reduction_Threshold(Threshold);
 }
 
 // A compiled expression either gives exactly the literal engine's result, with no error
@@ -244,6 +256,32 @@ TEST(Differential, Compiled_Expressions_Match_The_Literal_Engine)
     // The generator's texts are mostly well formed: a compiled form that never ran would
     // leave this test checking nothing.
     EXPECT_GT(Compiled_Runs, Cases() / 4);
+}
+
+// A sum of 33,000 ones needs 65,999 registers, more than 16 bits number (the numbers once
+// wrapped there): it is either not compiled or compiled right. The plan is written here, each
+// sum taken at the end.
+TEST(Differential, Compiled_Expression_Beyond_The_Register_Numbers)
+{
+    TTest_Form T;
+    const size_t Terms = 33000;
+    std::string Text = "1";
+    for (size_t I = 1; I < Terms; ++I) Text += "+1";
+    std::unique_ptr<TScan> Own;
+    TScan& S = Fast_Scan(T.F, Text, Own);
+    ASSERT_TRUE(Own == nullptr && S.Ok);
+    TTokens Tokens;
+    TScan* Scanned = nullptr;
+    ASSERT_TRUE(Fast_Tokenize(T.F, Text, Tokens, Scanned, 2));
+    auto Plan = std::make_shared<std::vector<TOp>>();
+    for (size_t Left = 2 * Terms - 1; Left > 1; Left -= 2)
+        Plan->push_back(TOp{static_cast<uint32_t>(Plan->size() + 1), 2, static_cast<uint32_t>(Left - 3), false, false, false});
+    S.Plans.emplace_back(Fast_Guard(T.F, Tokens, 'N'), Plan);
+    std::shared_ptr<TCompiled_Expression> E = Compile_Expression(T.F, Text, 'N');
+    if (E == nullptr) return;
+    double X = 0;
+    ASSERT_TRUE(Run_Compiled(T.F, *E, X));
+    EXPECT_EQ(X, static_cast<double>(Terms));
 }
 
 // Declarations and removals change what a name finds: the compiled form hands over.

@@ -3,7 +3,10 @@
 
 #include "prepare/prepare.h"
 #include "state/state.h"
+#include "support/statement_cutting_reference.h"
 #include "support/test_form.h"
+
+#include <random>
 
 namespace {
 
@@ -20,7 +23,7 @@ std::string Prepare(const std::string& Source, TTest_Form& T)
     std::string Out;
     for (size_t I = 0; I < T.F.Program_Lines.size(); ++I) {
         if (I > 0) Out += " | ";
-        Out += T.F.Line_Numbers[I] + ":" + T.F.Program_Lines[I];
+        Out += std::to_string(T.F.Line_Numbers[I]) + ":" + T.F.Program_Lines[I];
     }
     return Out;
 }
@@ -75,6 +78,52 @@ TEST(Prepare_Lines, Unclosed_String_Stops_Preparation)
     TTest_Form U;
     Prepare("PRINT \"abc", U);
     EXPECT_FALSE(U.F.Error_Flag);
+}
+
+// Random lines built from the pieces that steer the cutting (colons, quotes, THEN, REM,
+// blanks) come out as the plain cutting gives them, unclosed strings included.
+TEST(Prepare_Lines, Agrees_With_The_Plain_Cutting)
+{
+    const char* Pieces[] = {"A=1", "b", " ", "  ", ":", ":", "\"", " THEN ", "then", " then ",
+                            "IF X", "REM ", "rem", "\t", "NAME:", "PRINT \"a:b\"", "x THEN:"};
+    std::mt19937 Random(1234);
+    for (int Case = 0; Case < 20000; ++Case) {
+        std::vector<std::string> Lines(1 + Random() % 3);
+        for (std::string& Line : Lines)
+            for (auto N = Random() % 12; N > 0; --N) Line += Pieces[Random() % std::size(Pieces)];
+        TTest_Form T;
+        T.F.Embedded_Program = true;  // the unclosed-string message is shown
+        T.F.Source_Lines = Lines;
+        Prepare_Lines(T.F);
+        std::vector<std::string> Got;
+        for (size_t I = 0; I < T.F.Program_Lines.size(); ++I)
+            Got.push_back(std::to_string(T.F.Line_Numbers[I]) + ":" + T.F.Program_Lines[I]);
+        if (T.F.Error_Flag) {
+            ASSERT_EQ(T.Platform.Errors.size(), 1u);
+            const std::string& M = T.Platform.Errors[0];
+            size_t Line_At = M.find("Line : ") + 7, Text_At = M.find("\n\r");
+            Got.push_back("unclosed " + M.substr(Line_At, Text_At - Line_At) + ":" + M.substr(Text_At + 2));
+        }
+        std::string Source;
+        for (const std::string& Line : Lines) Source += Line + "\n";
+        ASSERT_EQ(Got, reference::Prepare(Lines)) << Source;
+    }
+}
+
+// A line of many statements is cut in time linear in its length: 200,000 statements on one
+// line took minutes when every cut copied the rest of the line.
+TEST(Prepare_Lines, Long_Line_Of_Statements)
+{
+    std::string Line = "A=1";
+    for (int I = 0; I < 200000; ++I) Line += " : B=\"x:y\"";
+    Line += " : IF A THEN C=2 : D=3";
+    TTest_Form T;
+    T.F.Source_Lines = {Line};
+    Prepare_Lines(T.F);
+    ASSERT_EQ(T.F.Program_Lines.size(), 200005u);
+    EXPECT_EQ(T.F.Program_Lines[200000], "B=\"x:y\"");
+    EXPECT_EQ(T.F.Program_Lines[200001], "IF A");
+    EXPECT_EQ(T.F.Program_Lines[200004], "END_IF");
 }
 
 TEST(Source_Text, Utf8_Is_Converted_To_The_Code_Page)

@@ -2,6 +2,9 @@
 // call lines the expansion inserts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "prepare/prepare.h"
 #include "state/state.h"
 #include "support/test_form.h"
@@ -111,7 +114,7 @@ TEST(Call_Expansion, Hoists_Calls_Innermost_First)
                            C.Line + "\n");
         std::vector<std::string> Lines(T.F.Program_Lines.begin() + 6, T.F.Program_Lines.end());
         EXPECT_EQ(Lines, C.Lines) << C.Line;
-        for (size_t I = 6; I < T.F.Line_Numbers.size(); ++I) EXPECT_EQ(T.F.Line_Numbers[I], "7");
+        for (size_t I = 6; I < T.F.Line_Numbers.size(); ++I) EXPECT_EQ(T.F.Line_Numbers[I], 7);
     }
 }
 
@@ -126,6 +129,137 @@ TEST(Call_Expansion, Moves_Declarations_And_Loops_Back_While_Conditions)
     EXPECT_EQ(T.F.Blocks.Whiles[1].Loop_Back_Line, 0);
     ASSERT_EQ(T.Platform.Boxes.size(), 1u);
     EXPECT_EQ(T.Platform.Boxes[0], "On a un appel de FNC dans la condition d'un WHILE : F\xA7" "0");
+}
+
+// Pairing as first written: for each opening line, a walk forward counting depth. The passes
+// pair with one walk and a stack; on random programs both give the same tables and the same
+// first error.
+namespace plain {
+
+bool Starts(const std::string& U, const char* P) { return U.rfind(P, 0) == 0; }
+
+template <typename TOpens, typename TCloses>
+int32_t Partner(const std::vector<std::string>& U, size_t I, TOpens Opens, TCloses Closes)
+{
+    int Depth = 0;
+    for (size_t J = I + 1; J < U.size(); ++J) {
+        if (Opens(U[J])) ++Depth;
+        else if (Closes(U[J]) && Depth-- == 0) return static_cast<int32_t>(J);
+    }
+    return 0;
+}
+
+// "FOR line-partner ...", "IF line-else-end ...", "SELECT line-end:cases ... error N".
+std::string Tables(const std::vector<std::string>& U)
+{
+    auto For = [](const std::string& L) { return Starts(L, "FOR "); };
+    auto Next = [](const std::string& L) { return Starts(L, "NEXT "); };
+    auto If = [](const std::string& L) { return Starts(L, "IF "); };
+    auto Select = [](const std::string& L) { return Starts(L, "SELECT "); };
+    std::string Out;
+    for (size_t I = 0; I < U.size(); ++I) {
+        if (For(U[I])) Out += "FOR " + std::to_string(I) + "-" + std::to_string(Partner(U, I, For, Next)) + " ";
+        if (!If(U[I])) continue;
+        int32_t Else = 0, End = 0;
+        for (size_t J = I + 1, Depth = 0; J < U.size() && End == 0; ++J) {
+            if (If(U[J])) ++Depth;
+            else if (U[J] == "ELSE" && Depth == 0) Else = static_cast<int32_t>(J);
+            else if (U[J] == "END_IF" && Depth-- == 0) End = static_cast<int32_t>(J);
+        }
+        Out += "IF " + std::to_string(I) + "-" + std::to_string(Else) + "-" + std::to_string(End) + " ";
+    }
+    for (size_t I = 0; I < U.size(); ++I) {
+        if (!Select(U[I])) continue;
+        std::string Cases;
+        std::vector<std::string> Values;
+        int32_t End = 0, Error = 0;
+        for (size_t J = I + 1, Depth = 0; J < U.size() && End == 0 && Error == 0; ++J) {
+            if (Select(U[J])) {
+                ++Depth;
+            } else if (U[J] == "END_SELECT") {
+                if (Depth-- == 0) End = static_cast<int32_t>(J);
+            } else if (Starts(U[J], "CASE ") && Depth == 0) {
+                std::string V = U[J].substr(5);
+                if (V == "X") Error = 22;
+                else if (std::find(Values.begin(), Values.end(), V) != Values.end()) Error = 23;
+                else Values.push_back(V), Cases += std::to_string(J) + "=" + V + ",";
+            }
+        }
+        if (Error != 0) return Out + "error " + std::to_string(Error);
+        Out += "SELECT " + std::to_string(I) + "-" + std::to_string(End) + ":" + Cases + " ";
+    }
+    return Out;
+}
+
+}  // namespace plain
+
+std::string Pass_Tables(TTest_Form& T)
+{
+    std::string Out;
+    for (size_t E = 1, Fi = 1; E < T.F.Blocks.Fors.size() || Fi < T.F.Blocks.Ifs.size();) {
+        // In line order, as the plain walk lists them.
+        bool Take_For = Fi >= T.F.Blocks.Ifs.size() ||
+                        (E < T.F.Blocks.Fors.size() && T.F.Blocks.Fors[E].For_Line < T.F.Blocks.Ifs[Fi].If_Line);
+        if (Take_For) {
+            const auto& X = T.F.Blocks.Fors[E++];
+            Out += "FOR " + std::to_string(X.For_Line) + "-" + std::to_string(X.Next_Line) + " ";
+        } else {
+            const auto& X = T.F.Blocks.Ifs[Fi++];
+            Out += "IF " + std::to_string(X.If_Line) + "-" + std::to_string(X.Else_Line) + "-" +
+                   std::to_string(X.End_If_Line) + " ";
+        }
+    }
+    // After an error the last entry is the SELECT that had it, its list cut there.
+    size_t Complete = T.F.Blocks.Selects.size() - (T.F.Error_Number != 0);
+    for (size_t S = 1; S < Complete; ++S) {
+        const TSelect_Entry& X = T.F.Blocks.Selects[S];
+        std::string Cases;
+        for (size_t C = 0; C < X.Case_Lines.size(); ++C)
+            Cases += std::to_string(X.Case_Lines[C]) + "=" + std::to_string(X.Case_Values[C]) + ",";
+        Out += "SELECT " + std::to_string(X.Select_Line) + "-" + std::to_string(X.End_Select_Line) + ":" + Cases + " ";
+    }
+    return T.F.Error_Number != 0 ? Out + "error " + std::to_string(T.F.Error_Number) : Out;
+}
+
+TEST(Structure_Passes, Pairing_Agrees_With_The_Plain_Walk)
+{
+    // Each kind stays balanced in number, but kinds interleave freely and a closing line may
+    // come before any opening one.
+    struct Kind {
+        const char* Opens;
+        const char* Closes;
+    };
+    const Kind Kinds[] = {{"FOR I = 1 TO 2", "NEXT I"}, {"IF A", "END_IF"}, {"SELECT A", "END_SELECT"}};
+    const char* Inner[] = {"ELSE", "CASE 1", "CASE 2", "CASE -3", "CASE X", "PRINT 1"};
+    std::mt19937 Random(99);
+    for (int Case = 0; Case < 3000; ++Case) {
+        std::vector<std::string> Lines;
+        int Open[3] = {0, 0, 0};
+        for (auto N = Random() % 24; N > 0; --N) {
+            auto K = Random() % 3, Pick = Random() % 6;
+            if (Pick < 2) ++Open[K], Lines.push_back(Kinds[K].Opens);
+            else if (Pick < 4) --Open[K], Lines.push_back(Kinds[K].Closes);
+            else Lines.push_back(Inner[Random() % std::size(Inner)]);
+        }
+        for (int K = 0; K < 3; ++K) {
+            for (; Open[K] > 0; --Open[K]) Lines.push_back(Kinds[K].Closes);
+            for (; Open[K] < 0; ++Open[K]) Lines.insert(Lines.begin() + Random() % (Lines.size() + 1), Kinds[K].Opens);
+        }
+        TTest_Form T;
+        T.F.Program_Lines = Lines;
+        T.F.Line_Numbers.assign(Lines.size(), 1);
+        T.F.Error_Trap_On = true;  // a structure error is then only recorded
+        int Elses = 0, Ifs = 0;
+        for (const std::string& L : Lines) Elses += L == "ELSE", Ifs += L == "IF A";
+        if (Elses > Ifs) continue;  // the IF pass's own count errors are not what is compared
+        For_Pass(T.F);
+        If_Pass(T.F);
+        if (T.F.Error_Number != 0) continue;
+        Select_Pass(T.F);
+        std::string Source;
+        for (const std::string& L : Lines) Source += L + "\n";
+        ASSERT_EQ(Pass_Tables(T), plain::Tables(Lines)) << Source;
+    }
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ enum class TCompare : uint8_t { Equal, Less, Greater, Less_Equal, Greater_Equal,
 
 struct TInstruction {
     TCode Code;
-    uint8_t Detail = 0;  // comparison, element dimensions, argument count of a call
+    uint8_t Detail = 0;  // comparison, element dimensions, argument count of a call, the place
+                         // in a running sum
     uint32_t Target = 0;
     uint32_t Args[3] = {0, 0, 0};  // registers; loads and elements: Name first
     uint32_t Name = 0;
@@ -511,9 +512,10 @@ void Fuse_Int_Of_Quotient(TCompiled_Expression& E)
     }
 }
 
-// The Detail of a sum or difference that goes on from the one just before it: its first
-// operand is that one's result, which nothing else reads. The two run as one running sum.
-constexpr uint8_t Running_Sum = 1;
+// The Detail of a sum or difference that goes on from the one just before it (its first
+// operand is that one's result, which nothing else reads), and of the first of such a run:
+// the run goes as one running sum.
+constexpr uint8_t Running_Sum = 1, Running_Sum_Head = 2;
 
 bool Sum_Or_Difference(TCode C) { return C == TCode::Add || C == TCode::Subtract; }
 
@@ -524,8 +526,10 @@ void Mark_Running_Sums(TCompiled_Expression& E)
         TInstruction& I = E.Code[K];
         const TInstruction& Before = E.Code[K - 1];
         if (Sum_Or_Difference(I.Code) && Sum_Or_Difference(Before.Code) && I.Args[0] == Before.Target &&
-            I.Args[1] != Before.Target && Uses[Before.Target] == 1)
+            I.Args[1] != Before.Target && Uses[Before.Target] == 1) {
             I.Detail = Running_Sum;
+            if (Before.Detail != Running_Sum) E.Code[K - 1].Detail = Running_Sum_Head;
+        }
     }
 }
 
@@ -842,13 +846,17 @@ bool Execute_Code(TForm1& F, TCompiled_Expression& E)
         }
         case TCode::Add:
         case TCode::Subtract: {
+            if (I.Detail != Running_Sum_Head) {
+                if (!Add_Or_Subtract(I.Code, Out, R[I.Args[0]], R[I.Args[1]])) return false;
+                break;
+            }
             // The sums and differences that go on from this one keep the running value here,
             // not in the registers in between, which nothing reads.
             TNumber Sum;
             Sum.Scale = Out.Scale;
             if (!Add_Or_Subtract(I.Code, Sum, R[I.Args[0]], R[I.Args[1]])) return false;
             Out.Scale = Sum.Scale;
-            while (Step + 1 != End && Sum_Or_Difference(Step[1].Code) && Step[1].Detail == Running_Sum) {
+            while (Step + 1 != End && Step[1].Detail == Running_Sum && Sum_Or_Difference(Step[1].Code)) {
                 ++Step;
                 int8_t& Scale = R[Step->Target].Scale;
                 Sum.Scale = Scale;

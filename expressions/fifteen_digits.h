@@ -4,6 +4,7 @@
 // quick one cannot.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 
@@ -20,7 +21,38 @@ inline constexpr long double Powers_Of_Ten[] = {
     1e48L, 1e49L, 1e50L, 1e51L, 1e52L, 1e53L, 1e54L, 1e55L, 1e56L};
 static_assert(std::size(Powers_Of_Ten) == 99);
 
-inline long double Power_Of_Ten(int N) { return Powers_Of_Ten[N + 42]; }
+// The same powers as two doubles each, whose sum is exactly the long double: loading an
+// 80-bit number costs several times as much as loading two doubles and adding them.
+struct TPower_Of_Ten_Halves {
+    double High, Low;
+};
+struct TPowers_Of_Ten_Halves {
+    TPower_Of_Ten_Halves Halves[std::size(Powers_Of_Ten)];
+};
+inline constexpr TPowers_Of_Ten_Halves Split_Powers_Of_Ten()
+{
+    TPowers_Of_Ten_Halves Split{};
+    for (size_t N = 0; N < std::size(Powers_Of_Ten); ++N) {
+        // High is the power to 53 bits; the rest, at most 11 bits, is a double exactly.
+        Split.Halves[N].High = static_cast<double>(Powers_Of_Ten[N]);
+        Split.Halves[N].Low = static_cast<double>(Powers_Of_Ten[N] - Split.Halves[N].High);
+    }
+    return Split;
+}
+inline constexpr TPowers_Of_Ten_Halves Powers_Of_Ten_Halves = Split_Powers_Of_Ten();
+static_assert([] {
+    for (size_t N = 0; N < std::size(Powers_Of_Ten); ++N)
+        if (static_cast<long double>(Powers_Of_Ten_Halves.Halves[N].High) + Powers_Of_Ten_Halves.Halves[N].Low !=
+            Powers_Of_Ten[N])
+            return false;
+    return true;
+}());
+
+inline long double Power_Of_Ten(int N)
+{
+    const TPower_Of_Ten_Halves& P = Powers_Of_Ten_Halves.Halves[N + 42];
+    return static_cast<long double>(P.High) + P.Low;
+}
 
 // The scales K (14 minus the decimal exponent) whose power 10^|K| is exact: Digits * 10^-K
 // is one correctly rounded operation.

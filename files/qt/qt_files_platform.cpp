@@ -1,6 +1,8 @@
 // Clipboard, programs and links for the file statements, on Qt.
 #include "files/qt/qt_files_platform.h"
 
+#include <cstdio>
+
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -44,6 +46,9 @@ bool TQt_Files_Platform::Start_Program(const std::string& Program, const std::st
         if (Command.isEmpty()) return false;
         Arguments = QStringList{Name};
     }
+    // The child writes to the same standard output: what the program printed comes first
+    // (a failure shows at the run's next write).
+    std::fflush(stdout);
     if (!Wait) return QProcess::startDetached(Command, Arguments);
     QProcess Process;
     Process.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -37,6 +37,7 @@ namespace {
 
 void Fail(const std::string& Message)
 {
+    Flush_Console_Output();
     std::fprintf(stderr, "velmora: %s\n", Message.c_str());
 }
 
@@ -44,8 +45,10 @@ void Fail(const std::string& Message)
 // headless runs keep for the program alone.
 void Quiet_Qt_Messages(QtMsgType Type, const QMessageLogContext&, const QString& Message)
 {
-    if (Type == QtCriticalMsg || Type == QtFatalMsg)
+    if (Type == QtCriticalMsg || Type == QtFatalMsg) {
+        Flush_Console_Output();
         std::fprintf(stderr, "%s\n", Message.toLocal8Bit().constData());
+    }
 }
 
 std::string To_8_Bit(const std::string& Utf8)
@@ -234,6 +237,8 @@ int main(int argc, char** argv)
     QObject::connect(&Signal_Watch, &QTimer::timeout, [] {
         if (int Signal = Signal_Received.load()) QCoreApplication::exit(128 + Signal);
         if (Console_Output_Failure() != 0) QCoreApplication::exit(1);
+        // Text printed before the program went idle, waiting for events, goes out.
+        Flush_Console_Output_If_Due();
     });
     Signal_Watch.start(50);
     Form1.Editor_Mode = Line.Mode == TStart_Mode::Editor_Link;
@@ -267,6 +272,7 @@ int main(int argc, char** argv)
 
     int Status = App.exec();
     // Everything the program wrote reaches the disk, however the run ended.
+    Flush_Console_Output();
     Close_All_Files(Form1);
     Watchdog.Stop();
     Status = Final_Status(Status, Watchdog);

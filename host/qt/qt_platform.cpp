@@ -52,6 +52,7 @@ TQt_Platform::TQt_Platform(TForm1& Form, bool Is_Headless)
 
 void TQt_Platform::Process_Messages()
 {
+    Flush_Console_Output_If_Due();
     QCoreApplication::processEvents();
 }
 

@@ -75,7 +75,8 @@ TEST(Headless_Run, A_Very_Long_Timeout_Is_Just_A_Long_Time)
 }
 
 // Standard output that cannot be written is an error, not a silent success; a reader that
-// went away ends the run quietly. Either way the program stops printing at once.
+// went away ends the run quietly. Either way the program stops printing: output that
+// cannot be written at all is found at the first PRINT.
 TEST(Headless_Run, Failed_Standard_Output_Ends_The_Run)
 {
     QTemporaryDir Dir;
@@ -106,6 +107,48 @@ TEST(Headless_Run, Failed_Standard_Output_Ends_The_Run)
     EXPECT_EQ(Reader.readAllStandardOutput().toStdString().substr(0, 21),
               "line 1\nline 2\nline 3\n");
     EXPECT_EQ(Reader.readAllStandardError().toStdString(), "");
+}
+
+// Standard output is written in blocks, yet it keeps its order with standard error (a
+// dialog, an error) and reaches a reader while the program is still busy.
+TEST(Headless_Run, Blocked_Output_Keeps_Order_And_Arrives_While_Running)
+{
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    const QString Ordered = Write_File(
+        Dir, QStringLiteral("o.bas"),
+        "DIM I\nFOR I = 1 TO 3000\nPRINT \"a\";I\nNEXT I\nMESSAGE \"m\"\nPRINT \"b\"\n"
+        "PRINT \"c\";\nGOTO NOWHERE\n");
+    QProcess Merged;
+    Merged.start(QStringLiteral("sh"),
+                 {QStringLiteral("-c"), QStringLiteral("\"$0\" --headless \"$1\" 2>&1 </dev/null"),
+                  QStringLiteral(VELMORA_BINARY), Ordered});
+    ASSERT_TRUE(Merged.waitForFinished(20000));
+    const std::string All = Merged.readAllStandardOutput().toStdString();
+    const size_t Dialog = All.find("[dialog] m\n");
+    ASSERT_NE(Dialog, std::string::npos) << All;
+    EXPECT_EQ(All.rfind("a3000\n", Dialog), Dialog - 6);
+    EXPECT_EQ(All.substr(Dialog + 11, 4), "b\nc8");
+    EXPECT_EQ(All.find("a2999\n"), All.find("a3000\n") - 6);
+
+    // The text printed before a long wait is there long before the run ends.
+    const QString Waiting = Write_File(
+        Dir, QStringLiteral("w.bas"),
+        "DIM I\nFOR I = 1 TO 200\nPRINT \"x\";I\nNEXT I\nPRINT \"ready\"\nPAUSE 8000\nEND\n");
+    QProcess Reader;
+    QElapsedTimer Clock;
+    Clock.start();
+    Start_Velmora(Reader, {QStringLiteral("--headless"), Waiting});
+    std::string Seen;
+    while (Seen.find("ready\n") == std::string::npos && Clock.elapsed() < 6000) {
+        Reader.waitForReadyRead(200);
+        Seen += Reader.readAllStandardOutput().toStdString();
+    }
+    EXPECT_NE(Seen.find("x200\nready\n"), std::string::npos) << Seen;
+    EXPECT_LT(Clock.elapsed(), 6000);
+    EXPECT_EQ(Reader.state(), QProcess::Running);
+    Reader.kill();
+    Reader.waitForFinished(5000);
 }
 
 // Without a display a windowed run goes on headless, saying so in one line; without a

@@ -431,13 +431,13 @@ bool Target_Offset(TForm1& F, TCompiled_Line& L, size_t& Offset)
         if (!Run_Compiled(F, *L.Indexes[D], X)) return false;
         Indexes[D] = Index_Value(X);
     }
-    if (!Check_Index(F, L.Variable.Index, L.Count, Indexes[0], Indexes[1], Indexes[2])) return false;
     const Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(L.Variable.Index)];
+    if (!Index_Fits(V, L.Count, Indexes[0], Indexes[1], Indexes[2])) return false;
     Offset = Element_Offset(V, Indexes[0], Indexes[1], Indexes[2]);
     return true;
 }
 
-bool Run_Assign_Element(TForm1& F, TCompiled_Line& L)
+[[gnu::noinline]] bool Run_Assign_Element(TForm1& F, TCompiled_Line& L)
 {
     size_t Offset;
     return Target_Offset(F, L, Offset) && Store(F, L, Offset);
@@ -445,7 +445,7 @@ bool Run_Assign_Element(TForm1& F, TCompiled_Line& L)
 
 // READ: the item is taken only once the target and the item's value are known to succeed;
 // an item read for the first time goes the ordinary way, which records what compiles it.
-bool Run_Read(TForm1& F, TCompiled_Line& L)
+[[gnu::noinline]] bool Run_Read(TForm1& F, TCompiled_Line& L)
 {
     size_t Offset;
     int32_t Line;
@@ -468,7 +468,7 @@ bool Run_Read(TForm1& F, TCompiled_Line& L)
     return true;
 }
 
-bool Run_Restore(TForm1& F, const TCompiled_Line& L)
+[[gnu::noinline]] bool Run_Restore(TForm1& F, const TCompiled_Line& L)
 {
     if (L.Line != 0) {
         F.Data_Found = true;
@@ -483,7 +483,7 @@ bool Run_Restore(TForm1& F, const TCompiled_Line& L)
 
 // PRINT: every item is evaluated before anything is printed, so a hand-over leaves nothing
 // done.
-bool Run_Print(TForm1& F, TCompiled_Line& L)
+[[gnu::noinline]] bool Run_Print(TForm1& F, TCompiled_Line& L)
 {
     std::string Out, Item;
     for (size_t I = 0; I < L.Argument_Forms.size(); ++I) {
@@ -506,7 +506,7 @@ Tableau_Fichiers* Compiled_File(TForm1& F, TCompiled_Line& L, const char* Mode)
     return Open_Entry(F.Files.Text, N, Mode);
 }
 
-bool Run_File_Write(TForm1& F, TCompiled_Line& L)
+[[gnu::noinline]] bool Run_File_Write(TForm1& F, TCompiled_Line& L)
 {
     Tableau_Fichiers* E = Compiled_File(F, L, "W");
     std::string Text;
@@ -516,7 +516,7 @@ bool Run_File_Write(TForm1& F, TCompiled_Line& L)
 }
 
 // The line is read only once the file and the target are known to be right.
-bool Run_File_Read(TForm1& F, TCompiled_Line& L)
+[[gnu::noinline]] bool Run_File_Read(TForm1& F, TCompiled_Line& L)
 {
     Tableau_Fichiers* E = Compiled_File(F, L, "R");
     size_t Offset;
@@ -530,7 +530,7 @@ bool Run_File_Read(TForm1& F, TCompiled_Line& L)
 
 // The start value is stored before the end and step are evaluated, which may read the loop
 // variable: from there, a part the compiled form hands back is evaluated the ordinary way.
-bool Run_For(TForm1& F, TCompiled_Line& L)
+[[gnu::noinline]] bool Run_For(TForm1& F, TCompiled_Line& L)
 {
     if (!L.Variable.Find(F)) return false;
     double Start;
@@ -557,7 +557,7 @@ bool Run_For(TForm1& F, TCompiled_Line& L)
     return true;
 }
 
-bool Run_Next(TForm1& F, TCompiled_Line& L)
+[[gnu::noinline]] bool Run_Next(TForm1& F, TCompiled_Line& L)
 {
     // Either kind of loop variable: the FOR table says which it was started with.
     Tableau_Boucles_For& Loop = F.Blocks.Fors[L.Loop];
@@ -572,14 +572,14 @@ bool Run_Next(TForm1& F, TCompiled_Line& L)
     return true;
 }
 
-bool Run_Gosub(TForm1& F, const TCompiled_Line& L)
+[[gnu::noinline]] bool Run_Gosub(TForm1& F, const TCompiled_Line& L)
 {
     if (!Push_Return(F.Events, F.Current_Line)) return false;  // the statement reports the nesting
     F.Current_Line = L.Line;
     return true;
 }
 
-bool Run_Return(TForm1& F)
+[[gnu::noinline]] bool Run_Return(TForm1& F)
 {
     TEvent_State& E = F.Events;
     if (E.Gosub_Depth == 0) return false;  // an event handler's end, or an error
@@ -622,7 +622,7 @@ bool Assign_Arguments(TForm1& F, TCompiled_Line& L)
     return true;
 }
 
-bool Run_Sub_Call(TForm1& F, TCompiled_Line& L)
+[[gnu::noinline]] bool Run_Sub_Call(TForm1& F, TCompiled_Line& L)
 {
     if (!Sub_Call_Allowed(F)) return false;  // the statement reports the nesting
     if (!Assign_Arguments(F, L)) return true;
@@ -631,7 +631,7 @@ bool Run_Sub_Call(TForm1& F, TCompiled_Line& L)
 }
 
 // The call line of an FNC: its arguments as for a SUB, then the result variable it names.
-bool Run_Fnc_Call(TForm1& F, TCompiled_Line& L)
+[[gnu::noinline]] bool Run_Fnc_Call(TForm1& F, TCompiled_Line& L)
 {
     if (!Sub_Call_Allowed(F)) return false;  // the statement reports the nesting
     if (!Assign_Arguments(F, L)) return true;
@@ -640,7 +640,7 @@ bool Run_Fnc_Call(TForm1& F, TCompiled_Line& L)
 }
 
 // RESULT: into the variable the active call named, found again whenever the name changes.
-bool Run_Result(TForm1& F, TCompiled_Line& L)
+[[gnu::noinline]] bool Run_Result(TForm1& F, TCompiled_Line& L)
 {
     if (static_cast<size_t>(F.Active_Fnc_Index) != L.Sub) return false;
     const std::string& Target = F.Blocks.Fncs[L.Sub].Result_Variable;
@@ -651,7 +651,7 @@ bool Run_Result(TForm1& F, TCompiled_Line& L)
     return L.Variable.Find(F) && Store(F, L, 0);
 }
 
-bool Run_Select(TForm1& F, TCompiled_Line& L)
+[[gnu::noinline]] bool Run_Select(TForm1& F, TCompiled_Line& L)
 {
     double X;
     if (!Run_Compiled(F, *L.Value, X)) return false;
@@ -664,7 +664,7 @@ bool Run_Select(TForm1& F, TCompiled_Line& L)
 
 bool Run(TForm1& F, TCompiled_Line& L);
 
-bool Run_One_Line_If(TForm1& F, TCompiled_Line& L)
+[[gnu::noinline]] bool Run_One_Line_If(TForm1& F, TCompiled_Line& L)
 {
     bool Condition;
     if (!Run_Compiled(F, *L.Value, Condition)) return false;
@@ -690,29 +690,45 @@ bool Run_One_Line_If(TForm1& F, TCompiled_Line& L)
     return Run(F, *L.Body);
 }
 
+// The forms with work of their own run out of line: Run itself stays a dispatch that hands
+// over to them without a frame of its own.
+[[gnu::noinline]] bool Run_Assign(TForm1& F, TCompiled_Line& L) { return L.Variable.Find(F) && Store(F, L, 0); }
+
+[[gnu::noinline]] bool Run_Block_If(TForm1& F, TCompiled_Line& L)
+{
+    bool Condition;
+    if (!Run_Compiled(F, *L.Value, Condition)) return false;
+    if (!Condition) F.Current_Line = L.Line;
+    return true;
+}
+
+[[gnu::noinline]] bool Run_While(TForm1& F, TCompiled_Line& L)
+{
+    Let_Messages_Through(F);
+    bool Condition;
+    if (!Run_Compiled(F, *L.Value, Condition)) return false;
+    if (!Condition) F.Current_Line = L.Line;
+    return true;
+}
+
+[[gnu::noinline]] bool Run_Trigger_Click(TForm1& F, TCompiled_Line& L)
+{
+    double X;
+    return Run_Compiled(F, *L.Value, X) && Trigger_Click_Directly(F, X);
+}
+
 bool Run(TForm1& F, TCompiled_Line& L)
 {
     switch (L.Form) {
     case TForm::Nothing: return true;
-    case TForm::Assign: return L.Variable.Find(F) && Store(F, L, 0);
+    case TForm::Assign: return Run_Assign(F, L);
     case TForm::Assign_Element: return Run_Assign_Element(F, L);
     case TForm::For: return Run_For(F, L);
     case TForm::Next: return Run_Next(F, L);
-    case TForm::Block_If: {
-        bool Condition;
-        if (!Run_Compiled(F, *L.Value, Condition)) return false;
-        if (!Condition) F.Current_Line = L.Line;
-        return true;
-    }
+    case TForm::Block_If: return Run_Block_If(F, L);
     case TForm::One_Line_If: return Run_One_Line_If(F, L);
     case TForm::Jump: F.Current_Line = L.Line; return true;
-    case TForm::While: {
-        Let_Messages_Through(F);
-        bool Condition;
-        if (!Run_Compiled(F, *L.Value, Condition)) return false;
-        if (!Condition) F.Current_Line = L.Line;
-        return true;
-    }
+    case TForm::While: return Run_While(F, L);
     case TForm::Gosub: return Run_Gosub(F, L);
     case TForm::Return: return Run_Return(F);
     case TForm::Sub_Call: return Run_Sub_Call(F, L);
@@ -726,10 +742,7 @@ bool Run(TForm1& F, TCompiled_Line& L)
     case TForm::Print: return Run_Print(F, L);
     case TForm::File_Write: return Run_File_Write(F, L);
     case TForm::File_Read: return Run_File_Read(F, L);
-    case TForm::Trigger_Click: {
-        double X;
-        return Run_Compiled(F, *L.Value, X) && Trigger_Click_Directly(F, X);
-    }
+    case TForm::Trigger_Click: return Run_Trigger_Click(F, L);
     }
     return false;
 }

@@ -52,6 +52,7 @@ struct TInstruction {
     uint32_t Target = 0;
     uint32_t Args[3] = {0, 0, 0};  // registers; loads and elements: Name first
     uint32_t Name = 0;
+    int32_t Entry = 0;             // loads and elements: the name's variable entry, as resolved
     const TFunction_Entry* Function = nullptr;
     uint32_t First_Call_Arg = 0;   // Call: its registers in Call_Args
 };
@@ -535,6 +536,15 @@ void Mark_Running_Sums(TCompiled_Expression& E)
 
 // --- Running ---
 
+// Loads and elements read their entry from the instruction itself, one memory step less.
+void Copy_Entries(TCompiled_Expression& E)
+{
+    for (TInstruction& I : E.Code)
+        if (I.Code == TCode::Load_Integer || I.Code == TCode::Load_Real || I.Code == TCode::Load_String ||
+            I.Code == TCode::Element)
+            I.Entry = E.Names[I.Name].Index;
+}
+
 bool Resolve(TForm1& F, TCompiled_Expression& E)
 {
     if (E.Resolved && E.Epoch == F.Variables.Epoch && E.Scope == F.Variables.Scope) return true;
@@ -544,6 +554,7 @@ bool Resolve(TForm1& F, TCompiled_Expression& E)
         if (Kind != N.Kind) return false;
         N.Index = Index;
     }
+    Copy_Entries(E);
     E.Epoch = F.Variables.Epoch;
     E.Scope = F.Variables.Scope;
     E.Resolved = true;
@@ -556,6 +567,17 @@ bool Resolve(TForm1& F, TCompiled_Expression& E)
 // other numbers are turned away at once.
 [[gnu::always_inline]] inline bool Put_In_Double(TNumber& R, double D)
 {
+    // A register that held a whole number mostly holds one again: converting to an integer
+    // and back tells it at once (the integer's double is never a negative zero).
+    if (R.Whole && D > -1e15 && D < 1e15) {
+        const double Whole = static_cast<double>(static_cast<int64_t>(D));
+        if (Whole == D) {
+            R.Exact = Whole;
+            R.Whole = true;
+            R.Short = false;
+            return true;
+        }
+    }
     uint64_t Bits;
     __builtin_memcpy(&Bits, &D, sizeof Bits);
     const int Biased = static_cast<int>((Bits >> 52) & 0x7ff);
@@ -729,9 +751,10 @@ bool Element(TForm1& F, TCompiled_Expression& E, const TInstruction& I)
     int32_t Indexes[3] = {0, 0, 0};
     for (int D = 0; D < I.Detail; ++D)
         if (!Strict_Of(E, I.Args[D], Indexes[D])) return false;
-    int32_t Index = E.Names[I.Name].Index;
-    if (!Check_Index(F, Index, I.Detail, Indexes[0], Indexes[1], Indexes[2])) return false;
+    const int32_t Index = I.Entry;
+    if (Index == 0) return false;
     const Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(Index)];
+    if (!Index_Fits(V, I.Detail, Indexes[0], Indexes[1], Indexes[2])) return false;
     size_t Offset = Element_Offset(V, Indexes[0], Indexes[1], Indexes[2]);
     TRegister& R = E.Registers[I.Target];
     switch (Element_Type_Of_Kind(V.Kind)) {
@@ -807,6 +830,12 @@ bool Execute_Code(TForm1& F, TCompiled_Expression& E);
 
 bool Execute(TForm1& F, TCompiled_Expression& E)
 {
+    // A literal alone reads no names and runs nothing.
+    if (E.Code.empty() && E.Names.empty() && F.Decimal_Separator == E.Separator) {
+        F.Expression_Error = false;
+        F.Pass_Changed = false;
+        return true;
+    }
     bool Done = Execute_Code(F, E);
     if (!E.Computed_Texts.empty() && (!Done || E.Entry != 'S')) Release_Large_Texts(E);
     return Done;
@@ -822,14 +851,14 @@ bool Execute_Code(TForm1& F, TCompiled_Expression& E)
         TRegister& Out = R[I.Target];
         switch (I.Code) {
         case TCode::Load_Integer:
-            Out.Set_Whole(V[static_cast<size_t>(E.Names[I.Name].Index)].Integer_Value);
+            Out.Set_Whole(V[static_cast<size_t>(I.Entry)].Integer_Value);
             break;
         case TCode::Load_Real:
-            if (!Put_Double(Out, V[static_cast<size_t>(E.Names[I.Name].Index)].Real_Value)) return false;
+            if (!Put_Double(Out, V[static_cast<size_t>(I.Entry)].Real_Value)) return false;
             break;
         case TCode::Load_String: {
             // Quotes around a substituted text go, as they do from a literal.
-            const std::string& S = V[static_cast<size_t>(E.Names[I.Name].Index)].String_Value;
+            const std::string& S = V[static_cast<size_t>(I.Entry)].String_Value;
             if (S.size() >= 2 && S.front() == '"' && S.back() == '"') Out.Text.assign(S, 1, S.size() - 2);
             else Out.Text = S;
             break;
@@ -975,6 +1004,7 @@ std::shared_ptr<TCompiled_Expression> Compile_Expression(TForm1& F, const std::s
     E->Result = static_cast<uint32_t>(B.Symbol(0).Register);
     Fuse_Int_Of_Quotient(*E);
     Mark_Running_Sums(*E);
+    Copy_Entries(*E);
     for (size_t R = 0; R < E->Registers.size(); ++R)
         if (!E->Info[R].Literal && (E->Info[R].Letter == 'T' || E->Info[R].Carries_Text))
             E->Computed_Texts.push_back(static_cast<uint32_t>(R));

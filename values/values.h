@@ -135,8 +135,26 @@ int32_t Program_Variable_Count(TForm1& F);
 // True when each index lies in 0 .. extent - 1 of its dimension; a scalar's extents count
 // as 1; an undeclared name fails.
 bool Check_Index(TForm1& F, int32_t Index, int Count, int32_t I, int32_t J, int32_t K);
+// The same check on the entry itself (inline: every element access makes it).
+inline bool Index_Fits(const Tableau_Variables& V, int Count, int32_t I, int32_t J, int32_t K)
+{
+    const int32_t Indexes[3] = {I, J, K};
+    const bool Array = V.Kind >= Kind_Int_Array1;
+    for (int D = 0; D < Count; ++D) {
+        const int32_t Extent = Array ? V.Extent[D] : 1;  // a scalar only accepts index 0
+        if (Indexes[D] < 0 || Indexes[D] > Extent - 1) return false;
+    }
+    return true;
+}
 // Position of element (I, J, K) in the entry's element vector (indexes already checked).
-size_t Element_Offset(const Tableau_Variables& V, int32_t I, int32_t J, int32_t K);
+inline size_t Element_Offset(const Tableau_Variables& V, int32_t I, int32_t J, int32_t K)
+{
+    size_t Offset = static_cast<size_t>(I);
+    const int Dimensions = Dimensions_Of_Kind(V.Kind);
+    if (Dimensions >= 2) Offset = Offset * static_cast<size_t>(V.Extent[1]) + static_cast<size_t>(J);
+    if (Dimensions >= 3) Offset = Offset * static_cast<size_t>(V.Extent[2]) + static_cast<size_t>(K);
+    return Offset;
+}
 
 // --- Assignment and targets ------------------------------------------------------------
 // Tries the assignment form of a line with no keyword. Returns false when the line is not an

@@ -199,22 +199,5 @@ double Get_Real_Value(TForm1& F, const std::string& Name)
 
 bool Check_Index(TForm1& F, int32_t Index, int Count, int32_t I, int32_t J, int32_t K)
 {
-    if (Index == 0) return false;
-    const Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(Index)];
-    int32_t Indexes[3] = {I, J, K};
-    bool Array = V.Kind >= Kind_Int_Array1;
-    for (int D = 0; D < Count; ++D) {
-        int32_t Extent = Array ? V.Extent[D] : 1;  // a scalar only accepts index 0
-        if (Indexes[D] < 0 || Indexes[D] > Extent - 1) return false;
-    }
-    return true;
-}
-
-size_t Element_Offset(const Tableau_Variables& V, int32_t I, int32_t J, int32_t K)
-{
-    size_t Offset = static_cast<size_t>(I);
-    int Dimensions = Dimensions_Of_Kind(V.Kind);
-    if (Dimensions >= 2) Offset = Offset * static_cast<size_t>(V.Extent[1]) + static_cast<size_t>(J);
-    if (Dimensions >= 3) Offset = Offset * static_cast<size_t>(V.Extent[2]) + static_cast<size_t>(K);
-    return Offset;
+    return Index != 0 && Index_Fits(F.Variables.Entries[static_cast<size_t>(Index)], Count, I, J, K);
 }

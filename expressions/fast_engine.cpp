@@ -104,11 +104,29 @@ void Replace(TForm1& F, TTokens& T, size_t P, size_t Count, TSlot Result, char L
 // outer evaluation may still hold an entry of the cache, so entries are never dropped while
 // a program runs. A new run starts with an empty cache (Forget_Scans), so a process that runs
 // program after program does not keep the texts of all of them.
+//
+// A text is cached the second time it is scanned: most texts of a long program run once, and
+// keeping their scans would cost more memory than the program itself. The texts seen once
+// are remembered by their hashes in a small table, the latest one in each place.
 namespace {
+
+constexpr size_t Seen_Places = size_t(1) << 16;
 
 struct TScan_Cache {
     std::unordered_map<std::string, TScan> Entries;
     size_t Text_Bytes = 0;  // the texts cached: their scans and plans grow with them
+    std::vector<size_t> Seen;  // by hash modulo Seen_Places: the hash of a text seen once
+
+    // True when Text was seen before (it is then cached); else remembers it.
+    bool Seen_Before(const std::string& Text)
+    {
+        if (Seen.empty()) Seen.assign(Seen_Places, 0);
+        const size_t Hash = std::hash<std::string>{}(Text) | 1;  // 0 marks an empty place
+        size_t& Place = Seen[Hash & (Seen_Places - 1)];
+        if (Place == Hash) return true;
+        Place = Hash;
+        return false;
+    }
 };
 
 TScan_Cache& Scan_Cache()
@@ -123,6 +141,7 @@ void Forget_Scans()
 {
     Scan_Cache().Entries.clear();
     Scan_Cache().Text_Bytes = 0;
+    Scan_Cache().Seen.clear();
 }
 
 size_t Cached_Scans() { return Scan_Cache().Entries.size(); }
@@ -145,7 +164,8 @@ TScan& Fast_Scan(TForm1& F, const std::string& Text, std::unique_ptr<TScan>& Own
     for (size_t I = 0; I < S.Tokens.size(); ++I)
         S.Upper_Names.push_back(S.Letters[I] == 'V' || S.Letters[I] == 'F' || S.Letters[I] == 'W'
                                     ? Upper_Case(S.Tokens[I]) : std::string());
-    if (Cache.Entries.size() >= 100000 || Cache.Text_Bytes + Text.size() > (size_t(16) << 20)) {
+    if (Cache.Entries.size() >= 100000 || Cache.Text_Bytes + Text.size() > (size_t(16) << 20) ||
+        !Cache.Seen_Before(Text)) {
         Own = std::make_unique<TScan>(std::move(S));
         return *Own;
     }

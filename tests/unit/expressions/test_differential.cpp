@@ -216,12 +216,14 @@ TEST(Differential, Compiled_Expressions_Match_The_Literal_Engine)
         const std::string Text = Generator.Expression();
         for (char Entry : {'N', 'S', 'L'}) {
             T.F.Decimal_Separator = I % 5 == 0 ? ',' : '.';
-            // The fast path records the plan the compiled form is built from.
-            Outcome_Of(T.F, [&] {
-                if (Entry == 'N') return Exact(Fast_Evaluate_Numeric(T.F, Text));
-                if (Entry == 'S') return Fast_Evaluate_String(T.F, Text);
-                return std::string(Fast_Evaluate_Logical(T.F, Text) ? "T" : "F");
-            });
+            // The fast path records the plan the compiled form is built from (a text is kept,
+            // with its plans, from its second evaluation on).
+            for (int Time = 0; Time < 2; ++Time)
+                Outcome_Of(T.F, [&] {
+                    if (Entry == 'N') return Exact(Fast_Evaluate_Numeric(T.F, Text));
+                    if (Entry == 'S') return Fast_Evaluate_String(T.F, Text);
+                    return std::string(Fast_Evaluate_Logical(T.F, Text) ? "T" : "F");
+                });
             std::shared_ptr<TCompiled_Expression> E = Compile_Expression(T.F, Text, Entry);
             if (E == nullptr) continue;
             for (int Round = 0; Round < 4; ++Round) {
@@ -268,6 +270,8 @@ TEST(Differential, Compiled_Expression_Beyond_The_Register_Numbers)
     std::string Text = "1";
     for (size_t I = 1; I < Terms; ++I) Text += "+1";
     std::unique_ptr<TScan> Own;
+    Fast_Scan(T.F, Text, Own);  // a text is kept from its second scan on
+    Own.reset();
     TScan& S = Fast_Scan(T.F, Text, Own);
     ASSERT_TRUE(Own == nullptr && S.Ok);
     TTokens Tokens;
@@ -289,8 +293,10 @@ TEST(Differential, Compiled_Expressions_Follow_Kind_Changes)
 {
     TTest_Form T;
     T.Run("DIM X, Y$\nX = 4\nY$ = \"a\"\nEND\n");
-    Fast_Evaluate_Numeric(T.F, "X * 2");
-    Fast_Evaluate_String(T.F, "Y$ + \"b\"");
+    for (int Time = 0; Time < 2; ++Time) {  // kept, with the plans, from the second on
+        Fast_Evaluate_Numeric(T.F, "X * 2");
+        Fast_Evaluate_String(T.F, "Y$ + \"b\"");
+    }
     std::shared_ptr<TCompiled_Expression> Number = Compile_Expression(T.F, "X * 2", 'N');
     std::shared_ptr<TCompiled_Expression> Text = Compile_Expression(T.F, "Y$ + \"b\"", 'S');
     ASSERT_TRUE(Number && Text);
@@ -340,6 +346,7 @@ TEST(Differential, Compiled_Int_Of_Quotient_Near_Whole_Numbers)
         T.F.Variables.Entries[static_cast<size_t>(Find_Variable(T.F, "B"))].Real_Value = C[1];
         double Expected = Literal_Evaluate_Numeric(T.F, "INT(A / B)");
         Fast_Evaluate_Numeric(T.F, "INT(A / B)");
+        Fast_Evaluate_Numeric(T.F, "INT(A / B)");  // kept, with the plan, from the second on
         std::shared_ptr<TCompiled_Expression> E = Compile_Expression(T.F, "INT(A / B)", 'N');
         ASSERT_TRUE(E);
         double X = 0;
@@ -362,7 +369,8 @@ TEST(Differential, Compiled_Rounding_Follows_Changing_Scales)
                                  "1 + 2 + A - 0.1 + 7 - B + A", "A - B + 0.5 - 0.25 + B"};
     std::vector<std::shared_ptr<TCompiled_Expression>> Compiled;
     for (const char* Text : Texts) {
-        Fast_Evaluate_Numeric(T.F, Text);  // records the plan
+        Fast_Evaluate_Numeric(T.F, Text);
+        Fast_Evaluate_Numeric(T.F, Text);  // records the plan: a text is kept from its second run
         Compiled.push_back(Compile_Expression(T.F, Text, 'N'));
         ASSERT_TRUE(Compiled.back()) << Text;
     }

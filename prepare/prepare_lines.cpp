@@ -5,6 +5,12 @@
 // many statements is prepared in time linear in its length.
 #include "prepare/prepare.h"
 
+#include <deque>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "errors/errors.h"
 #include "execute/execute.h"
 #include "state/form1.h"
@@ -118,13 +124,38 @@ TCut Cut_Statement(TLine_Rest& Rest, std::string& Statement)
 
 void Prepare_Lines(TForm1& F)
 {
-    F.Last_Line = static_cast<int32_t>(F.Source_Lines.size()) - 1;
-    F.Program_Lines.reserve(F.Program_Lines.size() + F.Source_Lines.size());
-    F.Line_Numbers.reserve(F.Line_Numbers.size() + F.Source_Lines.size());
+    // The prepared lines are written over the source lines already taken, so that a long
+    // program is not held in two tables of lines. A line cut into several statements can
+    // get ahead of the lines still to take: its statements wait in Pending until there is
+    // room, and whatever still waits at the end goes after the rest.
+    std::vector<std::string> Lines = std::move(F.Source_Lines);
+    F.Source_Lines.clear();
+    std::deque<std::pair<int32_t, std::string>> Pending;
+    size_t Written = 0;
+    auto Write_Up_To = [&](size_t Free_End) {
+        for (; !Pending.empty() && Written < Free_End; Pending.pop_front()) {
+            F.Line_Numbers.push_back(Pending.front().first);
+            Lines[Written++] = std::move(Pending.front().second);
+        }
+    };
+    auto Finish = [&] {
+        Write_Up_To(Written);  // nothing: the rest goes after
+        Lines.resize(Written);
+        for (auto& [Number, Statement] : Pending) {
+            F.Line_Numbers.push_back(Number);
+            Lines.push_back(std::move(Statement));
+        }
+        if (F.Program_Lines.empty()) F.Program_Lines = std::move(Lines);
+        else F.Program_Lines.insert(F.Program_Lines.end(), std::make_move_iterator(Lines.begin()),
+                                    std::make_move_iterator(Lines.end()));
+    };
+    F.Last_Line = static_cast<int32_t>(Lines.size()) - 1;
+    F.Line_Numbers.reserve(F.Line_Numbers.size() + Lines.size());
     for (F.Current_Line = 0; F.Current_Line <= F.Last_Line; ++F.Current_Line) {
-        // Each source line is taken, not copied: a long program is not held twice.
+        // Each source line is taken, not copied; its place is free from here on.
         TLine_Rest Rest;
-        Rest.Work = std::move(F.Source_Lines[static_cast<size_t>(F.Current_Line)]);
+        const size_t Taken = static_cast<size_t>(F.Current_Line);
+        Rest.Work = std::move(Lines[Taken]);
         const int32_t Number = F.Current_Line + 1;
         for (;;) {
             Rest.Trim();
@@ -133,16 +164,18 @@ void Prepare_Lines(TForm1& F)
             TCut Cut = Cut_Statement(Rest, Statement);
             if (Cut == TCut::Unclosed) {
                 Report_Unclosed_String(F, Rest.Work.substr(Rest.Start));
+                Finish();
                 return;
             }
             if (Cut == TCut::Whole && Rest.Start == 0) Statement = std::move(Rest.Work);  // the line as it is
             else if (Cut == TCut::Whole) Statement = Rest.Take(Rest.Size(), Rest.Size());
             else Statement = Trim(Statement);
             if (!Statement.empty()) {
-                F.Line_Numbers.push_back(Number);
-                F.Program_Lines.push_back(std::move(Statement));
+                Pending.emplace_back(Number, std::move(Statement));
+                Write_Up_To(Taken + 1);
             }
             if (Cut == TCut::Whole) break;
         }
     }
+    Finish();
 }

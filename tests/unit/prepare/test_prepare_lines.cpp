@@ -88,7 +88,9 @@ TEST(Prepare_Lines, Agrees_With_The_Plain_Cutting)
                             "IF X", "REM ", "rem", "\t", "NAME:", "PRINT \"a:b\"", "x THEN:"};
     std::mt19937 Random(1234);
     for (int Case = 0; Case < 20000; ++Case) {
-        std::vector<std::string> Lines(1 + Random() % 3);
+        // Several lines, some cut in many statements and some empty: prepared lines are
+        // written over the source lines taken, and statements wait for room.
+        std::vector<std::string> Lines(1 + Random() % 8);
         for (std::string& Line : Lines)
             for (auto N = Random() % 12; N > 0; --N) Line += Pieces[Random() % std::size(Pieces)];
         TTest_Form T;

@@ -105,9 +105,11 @@ void Replace(TForm1& F, TTokens& T, size_t P, size_t Count, TSlot Result, char L
 // a program runs. A new run starts with an empty cache (Forget_Scans), so a process that runs
 // program after program does not keep the texts of all of them.
 //
-// A text is cached the second time it is scanned: most texts of a long program run once, and
-// keeping their scans would cost more memory than the program itself. The texts seen once
-// are remembered by their hashes in a small table, the latest one in each place.
+// A short text is cached the second time it is scanned: most texts of a long program run
+// once, and keeping their scans would cost more memory than the program itself. The texts
+// seen once are remembered by their hashes in a small table, the latest one in each place.
+// A long text (1 KB or more) is cached at once: scanning it again would cost more than its
+// memory, which the bound on cached bytes limits.
 namespace {
 
 constexpr size_t Seen_Places = size_t(1) << 16;
@@ -165,7 +167,7 @@ TScan& Fast_Scan(TForm1& F, const std::string& Text, std::unique_ptr<TScan>& Own
         S.Upper_Names.push_back(S.Letters[I] == 'V' || S.Letters[I] == 'F' || S.Letters[I] == 'W'
                                     ? Upper_Case(S.Tokens[I]) : std::string());
     if (Cache.Entries.size() >= 100000 || Cache.Text_Bytes + Text.size() > (size_t(16) << 20) ||
-        !Cache.Seen_Before(Text)) {
+        (Text.size() < 1024 && !Cache.Seen_Before(Text))) {
         Own = std::make_unique<TScan>(std::move(S));
         return *Own;
     }

@@ -53,11 +53,11 @@ enum class TForm : uint8_t {
 
 // A variable looked up once per epoch of the table.
 struct TVariable_Reference {
-    std::string Name;  // upper case
     int32_t Kind = 0;  // the kind the line was compiled for
     int32_t Index = 0;
     uint64_t Epoch = ~uint64_t(0);
     uint64_t Scope = 0;
+    std::string Name;  // upper case
 
     // The entry, when the name still finds one of the compiled kind.
     bool Find(TForm1& F)
@@ -73,13 +73,16 @@ struct TVariable_Reference {
 
 }  // namespace
 
+// What every run reads comes first: a loop through thousands of compiled lines touches as
+// few cache lines of each as it can.
 struct TCompiled_Line {
     TForm Form = TForm::Nothing;
+    int Fallbacks = 0;       // consecutive hand-overs to the ordinary path
+    int Count = 0;           // dimensions of an element target
+    int32_t Line = 0;        // the line a jump goes to (before the one that runs next)
     TVariable_Reference Variable;
     std::shared_ptr<TCompiled_Expression> Value;  // right side, or the condition
     std::shared_ptr<TCompiled_Expression> Indexes[3];  // FOR: end and step in 0 and 1
-    int Count = 0;           // dimensions of an element target
-    int32_t Line = 0;        // the line a jump goes to (before the one that runs next)
     size_t Loop = 0;         // NEXT: its entry in the FOR table
     std::string Body_Text;   // one-line IF: the statement after THEN
     std::shared_ptr<TCompiled_Line> Body;
@@ -93,7 +96,6 @@ struct TCompiled_Line {
     bool Stay_On_Line = false;           // PRINT: a trailing ";"
     bool Line_End = false;               // FILE_WRITELN, FILE_READLN
     int Body_Tries = 0;
-    int Fallbacks = 0;       // consecutive hand-overs to the ordinary path
 };
 
 namespace {

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -53,8 +54,8 @@ struct TInstruction {
     uint32_t Args[3] = {0, 0, 0};  // registers; loads and elements: Name first
     uint32_t Name = 0;
     int32_t Entry = 0;             // loads and elements: the name's variable entry, as resolved
-    const TFunction_Entry* Function = nullptr;
     uint32_t First_Call_Arg = 0;   // Call: its registers in Call_Args
+    const TFunction_Entry* Function = nullptr;
 };
 
 // What is known of a register when the plan is played out.
@@ -99,10 +100,10 @@ struct TNumber {
     }
 };
 
-// A register: a number, a text, or a number with the text it carries.
-struct TRegister : TNumber {
-    std::string Text;  // texts, and the text a number carries
-};
+// A register: a number, a text, or a number with the text it carries. The texts lie in a
+// table of their own (TCompiled_Expression::Texts, by register), so that the numbers of an
+// expression take few cache lines.
+struct TRegister : TNumber {};
 
 struct TName {
     std::string Upper;
@@ -139,21 +140,79 @@ bool Comparison_Of(const std::string& Op, TCompare& C)
 
 }  // namespace
 
+// What every run reads comes first (see TCompiled_Line). A finished form is copied into the
+// arena below with all the tables a run reads, one form after the other.
 struct TCompiled_Expression {
     char Entry = 'N';
     char Separator = '.';
-    std::vector<TName> Names;
+    bool Resolved = false;
+    bool In_Arena = false;
+    uint32_t Result = 0;
     uint64_t Epoch = 0;
     uint64_t Scope = 0;
-    bool Resolved = false;
-    std::vector<TRegister> Registers;
-    std::vector<TRegister_Info> Info;
-    std::vector<TInstruction> Code;
-    std::vector<uint32_t> Call_Args;
+    std::pmr::vector<TInstruction> Code;
+    std::pmr::vector<TRegister> Registers;
+    std::pmr::vector<std::string> Texts;        // by register: texts, and the text a number carries
+    std::pmr::vector<uint32_t> Computed_Texts;  // registers whose texts each run writes
+    std::pmr::vector<TRegister_Info> Info;
+    std::pmr::vector<uint32_t> Call_Args;
+    std::vector<TName> Names;
     std::vector<std::string> Call_Texts;  // reused argument texts of calls
-    std::vector<uint32_t> Computed_Texts;  // registers whose texts each run writes
-    uint32_t Result = 0;
+
+    TCompiled_Expression() = default;
+    TCompiled_Expression(const TCompiled_Expression& Built, std::pmr::memory_resource* Arena);
+    TCompiled_Expression(const TCompiled_Expression&) = delete;
+    TCompiled_Expression& operator=(const TCompiled_Expression&) = delete;
+    ~TCompiled_Expression();
 };
+
+namespace {
+
+// The arena of finished forms. A loop through thousands of compiled statements then reads
+// their forms in the order they lie in memory, instead of from wherever the heap put them
+// among the builders' leftovers. Freed forms leave their room unused; the arena is emptied
+// when a form is finished and no other finished form is left.
+struct TForm_Arena {
+    std::pmr::monotonic_buffer_resource Resource{64 << 10};
+    size_t Live = 0;  // finished forms not yet destroyed
+};
+
+TForm_Arena& Form_Arena()
+{
+    static TForm_Arena Arena;
+    return Arena;
+}
+
+}  // namespace
+
+TCompiled_Expression::TCompiled_Expression(const TCompiled_Expression& Built, std::pmr::memory_resource* Arena)
+    : Entry(Built.Entry), Separator(Built.Separator), Resolved(Built.Resolved), In_Arena(true),
+      Result(Built.Result), Epoch(Built.Epoch), Scope(Built.Scope), Code(Built.Code, Arena),
+      Registers(Built.Registers, Arena), Texts(Built.Texts, Arena), Computed_Texts(Built.Computed_Texts, Arena),
+      Info(Built.Info, Arena), Call_Args(Built.Call_Args, Arena), Names(Built.Names)
+{
+    ++Form_Arena().Live;
+}
+
+TCompiled_Expression::~TCompiled_Expression()
+{
+    if (In_Arena) --Form_Arena().Live;
+}
+
+namespace {
+
+// The finished form of Built, in the arena.
+std::shared_ptr<TCompiled_Expression> Into_Arena(const TCompiled_Expression& Built)
+{
+    TForm_Arena& Arena = Form_Arena();
+    // Emptied only here, never while a form is being destroyed: its shared count still
+    // lies in the arena then.
+    if (Arena.Live == 0) Arena.Resource.release();
+    return std::allocate_shared<TCompiled_Expression>(
+        std::pmr::polymorphic_allocator<TCompiled_Expression>(&Arena.Resource), Built, &Arena.Resource);
+}
+
+}  // namespace
 
 namespace {
 
@@ -185,6 +244,7 @@ struct TBuilder {
     uint32_t New_Register(char Letter)
     {
         E.Registers.emplace_back();
+        E.Texts.emplace_back();
         TRegister_Info I;
         I.Letter = Letter;
         E.Info.push_back(I);
@@ -413,7 +473,7 @@ bool Load_Symbols(TForm1& F, TBuilder& B, const TScan& S)
             E.Registers[R].Set_Extended(Slot.Value);
             if (Whole_Below_1E15(Slot.Value)) E.Registers[R].Set_Whole(static_cast<double>(Slot.Value));
             else if (Short_Binary_Fraction(Slot.Value)) E.Registers[R].Set_Short(static_cast<double>(Slot.Value));
-            E.Registers[R].Text = Slot.Text;
+            E.Texts[R] = Slot.Text;
             TRegister_Info& Info = E.Info[R];
             Info.Carries_Text = Info.Literal = true;
             try {
@@ -425,7 +485,7 @@ bool Load_Symbols(TForm1& F, TBuilder& B, const TScan& S)
             Symbol.Register = R;
         } else if (Letter == 'T') {
             uint32_t R = B.New_Register('T');
-            E.Registers[R].Text = Slot.Text;
+            E.Texts[R] = Slot.Text;
             E.Info[R].Literal = true;
             Symbol.Register = R;
         }
@@ -667,13 +727,14 @@ bool Strict_Of(const TCompiled_Expression& E, uint32_t Register, int32_t& Value)
 {
     const TRegister_Info& Info = E.Info[Register];
     const TRegister& R = E.Registers[Register];
+    const std::string& Text = E.Texts[Register];
     if (Info.Literal) {
         Value = Info.Strict;
         return Info.Strict_Ok;
     }
     if (Info.Carries_Text) {
         try {
-            Value = Read_Strict_Integer(R.Text);
+            Value = Read_Strict_Integer(Text);
         } catch (const EConversion_Error&) {
             return false;
         }
@@ -761,7 +822,7 @@ bool Element(TForm1& F, TCompiled_Expression& E, const TInstruction& I)
     case 0:
         R.Set_Whole(V.Int_Elements[Offset]);
         return true;
-    case 1: R.Text = V.Str_Elements[Offset]; return true;
+    case 1: E.Texts[I.Target] = V.Str_Elements[Offset]; return true;
     default: return Put_Double(R, V.Real_Elements[Offset]);
     }
 }
@@ -775,7 +836,7 @@ bool Call_Direct(TForm1& F, TCompiled_Expression& E, const TInstruction& I)
     for (size_t K = 0; K < I.Detail; ++K) {
         uint32_t A = E.Call_Args[I.First_Call_Arg + K];
         if (E.Info[A].Letter == 'T') {
-            Args[K].Text = &E.Registers[A].Text;
+            Args[K].Text = &E.Texts[A];
         } else {
             Args[K].Number = E.Registers[A].Value();
             Args[K].Strict_Ok = Strict_Of(E, A, Args[K].Strict);
@@ -784,7 +845,7 @@ bool Call_Direct(TForm1& F, TCompiled_Expression& E, const TInstruction& I)
     TRegister& R = E.Registers[I.Target];
     long double Number = 0;
     try {
-        if (!I.Function->Direct(F, Args, Number, R.Text)) return false;
+        if (!I.Function->Direct(F, Args, Number, E.Texts[I.Target])) return false;
     } catch (...) {
         return false;  // the engine meets the same exception and reports it
     }
@@ -799,7 +860,7 @@ bool Call(TForm1& F, TCompiled_Expression& E, const TInstruction& I)
     for (size_t K = 0; K < I.Detail; ++K) {
         uint32_t A = E.Call_Args[I.First_Call_Arg + K];
         const TRegister_Info& Info = E.Info[A];
-        if (Info.Letter == 'T' || Info.Carries_Text) Texts[K] = E.Registers[A].Text;
+        if (Info.Letter == 'T' || Info.Carries_Text) Texts[K] = E.Texts[A];
         else Texts[K] = Format_Number(F, E.Registers[A].Value());
     }
     TRegister& R = E.Registers[I.Target];
@@ -814,7 +875,7 @@ bool Call(TForm1& F, TCompiled_Expression& E, const TInstruction& I)
         if (!Try_Read_Number(F, Value, X)) return false;
         R.Set_Extended(X);
     }
-    R.Text = std::move(Value);
+    E.Texts[I.Target] = std::move(Value);
     return true;
 }
 
@@ -823,7 +884,7 @@ bool Call(TForm1& F, TCompiled_Expression& E, const TInstruction& I)
 void Release_Large_Texts(TCompiled_Expression& E)
 {
     for (uint32_t R : E.Computed_Texts)
-        if (E.Registers[R].Text.capacity() > (64u << 10)) std::string().swap(E.Registers[R].Text);
+        if (E.Texts[R].capacity() > (64u << 10)) std::string().swap(E.Texts[R]);
 }
 
 bool Execute_Code(TForm1& F, TCompiled_Expression& E);
@@ -844,7 +905,7 @@ bool Execute(TForm1& F, TCompiled_Expression& E)
 bool Execute_Code(TForm1& F, TCompiled_Expression& E)
 {
     if (F.Decimal_Separator != E.Separator || !Resolve(F, E)) return false;
-    std::vector<TRegister>& R = E.Registers;
+    std::pmr::vector<TRegister>& R = E.Registers;
     const std::vector<Tableau_Variables>& V = F.Variables.Entries;
     for (const TInstruction *Step = E.Code.data(), *End = Step + E.Code.size(); Step != End; ++Step) {
         const TInstruction& I = *Step;
@@ -859,8 +920,9 @@ bool Execute_Code(TForm1& F, TCompiled_Expression& E)
         case TCode::Load_String: {
             // Quotes around a substituted text go, as they do from a literal.
             const std::string& S = V[static_cast<size_t>(I.Entry)].String_Value;
-            if (S.size() >= 2 && S.front() == '"' && S.back() == '"') Out.Text.assign(S, 1, S.size() - 2);
-            else Out.Text = S;
+            std::string& Text = E.Texts[I.Target];
+            if (S.size() >= 2 && S.front() == '"' && S.back() == '"') Text.assign(S, 1, S.size() - 2);
+            else Text = S;
             break;
         }
         case TCode::Divide: {
@@ -899,11 +961,12 @@ bool Execute_Code(TForm1& F, TCompiled_Expression& E)
             if (!Element(F, E, I)) return false;
             break;
         case TCode::Concatenate: {
-            const std::string &A = R[I.Args[0]].Text, &B = R[I.Args[1]].Text;
+            const std::string &A = E.Texts[I.Args[0]], &B = E.Texts[I.Args[1]];
             // Beyond the memory budget the engine reports the refusal.
             if (!Text_Fits(F, static_cast<uint64_t>(A.size()) + B.size())) return false;
-            Out.Text.assign(A);
-            Out.Text.append(B);
+            std::string& Text = E.Texts[I.Target];
+            Text.assign(A);
+            Text.append(B);
             break;
         }
         case TCode::Int:
@@ -918,25 +981,25 @@ bool Execute_Code(TForm1& F, TCompiled_Expression& E)
             if (!Int_Of_Quotient(Out, R[I.Args[0]], R[I.Args[1]])) return false;
             break;
         case TCode::Len:
-            Out.Set_Whole(static_cast<double>(R[I.Args[0]].Text.size()));
+            Out.Set_Whole(static_cast<double>(E.Texts[I.Args[0]].size()));
             break;
         case TCode::Left:
         case TCode::Right: {
             int32_t N;
             if (!Strict_Of(E, I.Args[1], N) || N < 0) return false;
-            const std::string& S = R[I.Args[0]].Text;
+            const std::string& S = E.Texts[I.Args[0]];
             size_t Count = std::min(static_cast<size_t>(N), S.size());
-            if (I.Code == TCode::Left) Out.Text.assign(S, 0, Count);
-            else Out.Text.assign(S, S.size() - Count, Count);
+            if (I.Code == TCode::Left) E.Texts[I.Target].assign(S, 0, Count);
+            else E.Texts[I.Target].assign(S, S.size() - Count, Count);
             break;
         }
         case TCode::Mid: {
             int32_t P, N;
             if (!Strict_Of(E, I.Args[1], P) || !Strict_Of(E, I.Args[2], N) || P <= 0 || N < 0) return false;
-            const std::string& S = R[I.Args[0]].Text;
+            const std::string& S = E.Texts[I.Args[0]];
             size_t Start = static_cast<size_t>(P) - 1;
-            if (Start >= S.size()) Out.Text.clear();
-            else Out.Text.assign(S, Start, static_cast<size_t>(N));
+            if (Start >= S.size()) E.Texts[I.Target].clear();
+            else E.Texts[I.Target].assign(S, Start, static_cast<size_t>(N));
             break;
         }
         case TCode::Call_Number: {
@@ -952,7 +1015,7 @@ bool Execute_Code(TForm1& F, TCompiled_Expression& E)
                                 R[I.Args[1]].Value_As_Double());
             break;
         case TCode::Compare_Texts: {
-            bool Same = R[I.Args[0]].Text == R[I.Args[1]].Text;
+            bool Same = E.Texts[I.Args[0]] == E.Texts[I.Args[1]];
             Out.Exact = static_cast<TCompare>(I.Detail) == TCompare::Equal ? Same : !Same;
             break;
         }
@@ -1011,7 +1074,7 @@ std::shared_ptr<TCompiled_Expression> Compile_Expression(TForm1& F, const std::s
     E->Resolved = true;
     E->Epoch = F.Variables.Epoch;
     E->Scope = F.Variables.Scope;
-    return E;
+    return Into_Arena(*E);
 }
 
 bool Run_Compiled(TForm1& F, TCompiled_Expression& E, double& Number)
@@ -1026,7 +1089,7 @@ bool Run_Compiled(TForm1& F, TCompiled_Expression& E, std::string& Text)
     if (!Execute(F, E)) return false;
     // The string entry's result rule: quotes around the whole text go. A computed result is
     // handed over rather than copied.
-    std::string& R = E.Registers[E.Result].Text;
+    std::string& R = E.Texts[E.Result];
     if (R.size() > 2 && R.front() == '"' && R.back() == '"') Text.assign(R, 1, R.size() - 2);
     else if (E.Info[E.Result].Literal) Text = R;
     else Text.swap(R);
@@ -1040,7 +1103,7 @@ bool Run_Compiled_Number_Text(TForm1& F, TCompiled_Expression& E, std::string& T
     // A literal or a function result keeps the text it came with; a computed number is
     // written by the number format, as its token is.
     const TRegister& R = E.Registers[E.Result];
-    if (E.Info[E.Result].Carries_Text) Text = R.Text;
+    if (E.Info[E.Result].Carries_Text) Text = E.Texts[E.Result];
     else Text = Format_Number(F, R.Value());
     return true;
 }

@@ -80,8 +80,8 @@ struct TCompiled_Line {
     int Fallbacks = 0;       // consecutive hand-overs to the ordinary path
     int Count = 0;           // dimensions of an element target
     int32_t Line = 0;        // the line a jump goes to (before the one that runs next)
-    TVariable_Reference Variable;
     std::shared_ptr<TCompiled_Expression> Value;  // right side, or the condition
+    TVariable_Reference Variable;
     std::shared_ptr<TCompiled_Expression> Indexes[3];  // FOR: end and step in 0 and 1
     size_t Loop = 0;         // NEXT: its entry in the FOR table
     std::string Body_Text;   // one-line IF: the statement after THEN

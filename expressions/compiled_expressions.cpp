@@ -147,9 +147,15 @@ struct TCompiled_Expression {
     char Separator = '.';
     bool Resolved = false;
     bool In_Arena = false;
+    bool Constant = false;             // a literal alone: no names, no code
+    bool Has_Computed_Texts = false;
     uint32_t Result = 0;
     uint64_t Epoch = 0;
     uint64_t Scope = 0;
+    // Of a finished form, whose tables no longer change: its code and registers.
+    TInstruction* First = nullptr;
+    TInstruction* Last = nullptr;
+    TRegister* Regs = nullptr;
     std::pmr::vector<TInstruction> Code;
     std::pmr::vector<TRegister> Registers;
     std::pmr::vector<std::string> Texts;        // by register: texts, and the text a number carries
@@ -191,6 +197,11 @@ TCompiled_Expression::TCompiled_Expression(const TCompiled_Expression& Built, st
       Registers(Built.Registers, Arena), Texts(Built.Texts, Arena), Computed_Texts(Built.Computed_Texts, Arena),
       Info(Built.Info, Arena), Call_Args(Built.Call_Args, Arena), Names(Built.Names)
 {
+    Constant = Code.empty() && Names.empty();
+    Has_Computed_Texts = !Computed_Texts.empty();
+    First = Code.data();
+    Last = First + Code.size();
+    Regs = Registers.data();
     ++Form_Arena().Live;
 }
 
@@ -892,22 +903,22 @@ bool Execute_Code(TForm1& F, TCompiled_Expression& E);
 bool Execute(TForm1& F, TCompiled_Expression& E)
 {
     // A literal alone reads no names and runs nothing.
-    if (E.Code.empty() && E.Names.empty() && F.Decimal_Separator == E.Separator) {
+    if (E.Constant && F.Decimal_Separator == E.Separator) {
         F.Expression_Error = false;
         F.Pass_Changed = false;
         return true;
     }
     bool Done = Execute_Code(F, E);
-    if (!E.Computed_Texts.empty() && (!Done || E.Entry != 'S')) Release_Large_Texts(E);
+    if (E.Has_Computed_Texts && (!Done || E.Entry != 'S')) Release_Large_Texts(E);
     return Done;
 }
 
 bool Execute_Code(TForm1& F, TCompiled_Expression& E)
 {
     if (F.Decimal_Separator != E.Separator || !Resolve(F, E)) return false;
-    std::pmr::vector<TRegister>& R = E.Registers;
+    TRegister* const R = E.Regs;
     const std::vector<Tableau_Variables>& V = F.Variables.Entries;
-    for (const TInstruction *Step = E.Code.data(), *End = Step + E.Code.size(); Step != End; ++Step) {
+    for (const TInstruction *Step = E.First, *End = E.Last; Step != End; ++Step) {
         const TInstruction& I = *Step;
         TRegister& Out = R[I.Target];
         switch (I.Code) {
@@ -1080,7 +1091,7 @@ std::shared_ptr<TCompiled_Expression> Compile_Expression(TForm1& F, const std::s
 bool Run_Compiled(TForm1& F, TCompiled_Expression& E, double& Number)
 {
     if (!Execute(F, E)) return false;
-    Number = E.Registers[E.Result].Value_As_Double();
+    Number = E.Regs[E.Result].Value_As_Double();
     return true;
 }
 
@@ -1111,6 +1122,6 @@ bool Run_Compiled_Number_Text(TForm1& F, TCompiled_Expression& E, std::string& T
 bool Run_Compiled(TForm1& F, TCompiled_Expression& E, bool& Truth)
 {
     if (!Execute(F, E)) return false;
-    Truth = E.Registers[E.Result].Exact != 0;
+    Truth = E.Regs[E.Result].Exact != 0;
     return true;
 }

@@ -87,7 +87,9 @@ TPrepared Prepare_Cached(TForm1& F)
     TPrepared R = Prepare(F);
     if (Program_Line) {
         // A long program whose lines run once each would keep a memo per line for nothing.
-        if (!F.Line_Run_Once[Line]) {
+        // A line of 1 KB or more gets its memo at once, as its texts are kept at their first
+        // scan: it compiles at its second run, and its long expressions are reduced once less.
+        if (!F.Line_Run_Once[Line] && F.Written_Line.size() < 1024) {
             F.Line_Run_Once[Line] = true;
             return R;
         }

@@ -77,7 +77,20 @@ const TTrie& Trie()
 
 }  // namespace
 
-int TPattern_Index::Number(const std::string& Pattern) { return Trie().Numbers.at(Pattern); }
+// Walked down the tree of letters: a pass asks for its pattern's number at every find.
+int TPattern_Index::Number(const std::string& Pattern)
+{
+    const TTrie& T = Trie();
+    int Node = 0;
+    for (char C : Pattern) {
+        const int8_t Letter = T.Code[static_cast<unsigned char>(C)];
+        if (Letter < 0) return T.Numbers.at(Pattern);  // not a pattern: fails as before
+        Node = T.Next[static_cast<size_t>(Node)][static_cast<size_t>(Letter)];
+        if (Node < 0) return T.Numbers.at(Pattern);
+    }
+    const int Found = T.Ends[static_cast<size_t>(Node)];
+    return Found >= 0 ? Found : T.Numbers.at(Pattern);
+}
 int TPattern_Index::Not_Call() { return Trie().Not_Call; }
 int TPattern_Index::Other_Call() { return Trie().Other_Call; }
 

@@ -46,16 +46,23 @@ constexpr size_t Max_Direct_Arguments = 3;
 
 enum class TCompare : uint8_t { Equal, Less, Greater, Less_Equal, Greater_Equal, Different };
 
+struct TVariable_Slot {
+    uint32_t Name = 0;   // in the expression's names
+    int32_t Entry = 0;   // the name's variable entry, as resolved
+};
+
 struct TInstruction {
     TCode Code;
     uint8_t Detail = 0;  // comparison, element dimensions, argument count of a call, the place
                          // in a running sum
     uint32_t Target = 0;
-    uint32_t Args[3] = {0, 0, 0};  // registers; loads and elements: Name first
-    uint32_t Name = 0;
-    int32_t Entry = 0;             // loads and elements: the name's variable entry, as resolved
+    uint32_t Args[3] = {0, 0, 0};  // registers
     uint32_t First_Call_Arg = 0;   // Call: its registers in Call_Args
-    const TFunction_Entry* Function = nullptr;
+    // Loads and elements name a variable, calls a function: 32 bytes an instruction.
+    union {
+        TVariable_Slot Variable{};
+        const TFunction_Entry* Function;
+    };
 };
 
 // What is known of a register when the plan is played out.
@@ -396,7 +403,7 @@ bool TBuilder::Element(int Count, size_t P)
     TInstruction I;
     I.Code = TCode::Element;
     I.Detail = static_cast<uint8_t>(Count);
-    I.Name = static_cast<uint32_t>(Which);
+    I.Variable.Name = static_cast<uint32_t>(Which);
     for (int D = 0; D < Count; ++D) {
         if (!Operand(P + 2 + 2 * static_cast<size_t>(D), 'N', I.Args[D])) return false;
         if (E.Info[I.Args[D]].Literal && !E.Info[I.Args[D]].Strict_Ok) return false;
@@ -474,7 +481,7 @@ bool Load_Symbols(TForm1& F, TBuilder& B, const TScan& S)
                           : N.Kind == Kind_Real    ? TCode::Load_Real
                                                    : TCode::Load_String;
                 if ((Letter == 'T') != (N.Kind == Kind_String)) return false;
-                Load.Name = static_cast<uint32_t>(E.Names.size() - 1);
+                Load.Variable.Name = static_cast<uint32_t>(E.Names.size() - 1);
                 Symbol.Register = B.Emit(Load, Letter);
                 Loaded.emplace(Key, Symbol.Register);
             }
@@ -613,7 +620,7 @@ void Copy_Entries(TCompiled_Expression& E)
     for (TInstruction& I : E.Code)
         if (I.Code == TCode::Load_Integer || I.Code == TCode::Load_Real || I.Code == TCode::Load_String ||
             I.Code == TCode::Element)
-            I.Entry = E.Names[I.Name].Index;
+            I.Variable.Entry = E.Names[I.Variable.Name].Index;
 }
 
 bool Resolve(TForm1& F, TCompiled_Expression& E)
@@ -823,7 +830,7 @@ bool Element(TForm1& F, TCompiled_Expression& E, const TInstruction& I)
     int32_t Indexes[3] = {0, 0, 0};
     for (int D = 0; D < I.Detail; ++D)
         if (!Strict_Of(E, I.Args[D], Indexes[D])) return false;
-    const int32_t Index = I.Entry;
+    const int32_t Index = I.Variable.Entry;
     if (Index == 0) return false;
     const Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(Index)];
     if (!Index_Fits(V, I.Detail, Indexes[0], Indexes[1], Indexes[2])) return false;
@@ -923,14 +930,14 @@ bool Execute_Code(TForm1& F, TCompiled_Expression& E)
         TRegister& Out = R[I.Target];
         switch (I.Code) {
         case TCode::Load_Integer:
-            Out.Set_Whole(V[static_cast<size_t>(I.Entry)].Integer_Value);
+            Out.Set_Whole(V[static_cast<size_t>(I.Variable.Entry)].Integer_Value);
             break;
         case TCode::Load_Real:
-            if (!Put_Double(Out, V[static_cast<size_t>(I.Entry)].Real_Value)) return false;
+            if (!Put_Double(Out, V[static_cast<size_t>(I.Variable.Entry)].Real_Value)) return false;
             break;
         case TCode::Load_String: {
             // Quotes around a substituted text go, as they do from a literal.
-            const std::string& S = V[static_cast<size_t>(I.Entry)].String_Value;
+            const std::string& S = V[static_cast<size_t>(I.Variable.Entry)].String_Value;
             std::string& Text = E.Texts[I.Target];
             if (S.size() >= 2 && S.front() == '"' && S.back() == '"') Text.assign(S, 1, S.size() - 2);
             else Text = S;

@@ -832,11 +832,23 @@ bool Messages_Due(TForm1& F)
     // A tight loop would spend more on the message queue than on itself: the messages go
     // through at most once per tick of the coarse clock (a few milliseconds), soon enough
     // for any event, click or repaint.
+    // Reading the clock costs as much as a short statement: while it keeps showing the same
+    // tick it is read at every 2nd, 4th... up to every 16th call; a new tick starts over at
+    // every call, so a slow loop still looks at each of its tests.
+    if (F.Messages_Skip > 0) {
+        --F.Messages_Skip;
+        return false;
+    }
     timespec Now{};
     clock_gettime(CLOCK_MONOTONIC_COARSE, &Now);
     int64_t Tick = static_cast<int64_t>(Now.tv_sec) * 1000000000 + Now.tv_nsec;
-    if (Tick == F.Messages_Tick) return false;
+    if (Tick == F.Messages_Tick) {
+        F.Messages_Stride = std::min(F.Messages_Stride * 2, 16);
+        F.Messages_Skip = F.Messages_Stride - 1;
+        return false;
+    }
     F.Messages_Tick = Tick;
+    F.Messages_Stride = 1;
     return true;
 }
 

@@ -54,6 +54,8 @@ struct TForm1 {
     // reads one pointer a line.
     std::vector<TCompiled_Line*> Compiled_Lines;
     int64_t Messages_Tick = 0;          // when a loop test last let messages through
+    int32_t Messages_Stride = 1;        // calls between readings of the clock, and those
+    int32_t Messages_Skip = 0;          // left before the next one
     int32_t User_Waits = 0;             // statements now waiting for the person (PAUSE, WAIT,
                                         // INPUT, a dialog, a loop test): user actions play
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <ctime>
 #include <memory>
+#include <memory_resource>
 #include <string>
 
 #include "execute/execute.h"
@@ -753,6 +754,14 @@ bool Run(TForm1& F, TCompiled_Line& L)
 
 namespace {
 
+// A compiled line placed in the arena of compiled forms counts itself in and out.
+struct TArena_Line : TCompiled_Line {
+    TArena_Line() { Compiled_Arena_Enter(); }
+    ~TArena_Line() { Compiled_Arena_Leave(); }
+    TArena_Line(const TArena_Line&) = delete;
+    TArena_Line& operator=(const TArena_Line&) = delete;
+};
+
 // The compiled form of program line Line, compiling it when it has run once; nullptr when
 // it has none (yet).
 TCompiled_Line* Compiled_Form(TForm1& F, size_t Line)
@@ -763,7 +772,10 @@ TCompiled_Line* Compiled_Form(TForm1& F, size_t Line)
     TLine_Memo& M = *F.Line_Memo[Line];
     if (M.Compiled == nullptr) {
         if (M.Compile_Tries >= 3) return nullptr;
-        auto L = std::make_shared<TCompiled_Line>();
+        // In the arena of compiled forms, just before its own: a loop through many lines
+        // reads each line and its forms from one stretch of memory.
+        std::shared_ptr<TCompiled_Line> L = std::allocate_shared<TArena_Line>(
+            std::pmr::polymorphic_allocator<TArena_Line>(&Compiled_Arena()));
         TCompile_Result R = Compile_Line(F, Line, M, *L);
         if (R != TCompile_Result::Compiled) {
             M.Compile_Tries = R == TCompile_Result::Never ? 3 : M.Compile_Tries + 1;

@@ -209,25 +209,35 @@ TCompiled_Expression::TCompiled_Expression(const TCompiled_Expression& Built, st
     First = Code.data();
     Last = First + Code.size();
     Regs = Registers.data();
-    ++Form_Arena().Live;
+    Compiled_Arena_Enter();
 }
 
 TCompiled_Expression::~TCompiled_Expression()
 {
-    if (In_Arena) --Form_Arena().Live;
+    if (In_Arena) Compiled_Arena_Leave();
 }
+
+std::pmr::memory_resource& Compiled_Arena()
+{
+    TForm_Arena& Arena = Form_Arena();
+    // Emptied only here, never while an object is being destroyed: its shared count still
+    // lies in the arena then.
+    if (Arena.Live == 0) Arena.Resource.release();
+    return Arena.Resource;
+}
+
+void Compiled_Arena_Enter() { ++Form_Arena().Live; }
+
+void Compiled_Arena_Leave() { --Form_Arena().Live; }
 
 namespace {
 
 // The finished form of Built, in the arena.
 std::shared_ptr<TCompiled_Expression> Into_Arena(const TCompiled_Expression& Built)
 {
-    TForm_Arena& Arena = Form_Arena();
-    // Emptied only here, never while a form is being destroyed: its shared count still
-    // lies in the arena then.
-    if (Arena.Live == 0) Arena.Resource.release();
-    return std::allocate_shared<TCompiled_Expression>(
-        std::pmr::polymorphic_allocator<TCompiled_Expression>(&Arena.Resource), Built, &Arena.Resource);
+    std::pmr::memory_resource& Arena = Compiled_Arena();
+    return std::allocate_shared<TCompiled_Expression>(std::pmr::polymorphic_allocator<TCompiled_Expression>(&Arena),
+                                                      Built, &Arena);
 }
 
 }  // namespace

@@ -242,4 +242,25 @@ TEST(Scan_Cache, Holds_The_Texts_Of_One_Run)
     EXPECT_EQ(Cached_Scans(), One_Run);
 }
 
+// A short text is kept from its second scan on, a text of 1 KB or more from its first: the
+// lines of a long program that run once keep no scans, a long expression is scanned once.
+TEST(Scan_Cache, Keeps_Short_Texts_Seen_Twice_And_Long_Ones_At_Once)
+{
+    TTest_Form T;
+    T.Run("DIM X\nX = 1\nEND\n");
+    Forget_Scans();
+    Fast_Evaluate_Numeric(T.F, "X + 1");
+    EXPECT_EQ(Cached_Scans(), 0u);
+    Fast_Evaluate_Numeric(T.F, "X + 1");
+    EXPECT_EQ(Cached_Scans(), 1u);
+    std::string Long = "X";
+    while (Long.size() < 1024) Long += " + 1";
+    EXPECT_EQ(Fast_Evaluate_Numeric(T.F, Long), 1 + (Long.size() - 1) / 4);
+    EXPECT_EQ(Cached_Scans(), 2u);
+    std::string Almost = "X";
+    while (Almost.size() + 4 < 1024) Almost += " + 2";
+    Fast_Evaluate_Numeric(T.F, Almost);
+    EXPECT_EQ(Cached_Scans(), 2u);
+}
+
 }  // namespace

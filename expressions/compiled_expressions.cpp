@@ -656,11 +656,11 @@ bool Resolve(TForm1& F, TCompiled_Expression& E)
 [[gnu::always_inline]] inline bool Put_In_Double(TNumber& R, double D)
 {
     // A register that held a whole number mostly holds one again: converting to an integer
-    // and back tells it at once (the integer's double is never a negative zero).
+    // and back tells it at once. The value stored is D itself (without a negative zero),
+    // so that what reads the register next does not wait for the two conversions.
     if (R.Whole && D > -1e15 && D < 1e15) {
-        const double Whole = static_cast<double>(static_cast<int64_t>(D));
-        if (Whole == D) {
-            R.Exact = Whole;
+        if (static_cast<double>(static_cast<int64_t>(D)) == D) {
+            R.Exact = D + 0.0;
             R.Whole = true;
             R.Short = false;
             return true;

@@ -708,10 +708,7 @@ bool Run(TForm1& F, TCompiled_Line& L);
 [[gnu::noinline]] bool Run_While(TForm1& F, TCompiled_Line& L)
 {
     Let_Messages_Through(F);
-    bool Condition;
-    if (!Run_Compiled(F, *L.Value, Condition)) return false;
-    if (!Condition) F.Current_Line = L.Line;
-    return true;
+    return Run_Block_If(F, L);
 }
 
 [[gnu::noinline]] bool Run_Trigger_Click(TForm1& F, TCompiled_Line& L)

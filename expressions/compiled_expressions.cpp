@@ -658,13 +658,9 @@ bool Resolve(TForm1& F, TCompiled_Expression& E)
     // A register that held a whole number mostly holds one again: converting to an integer
     // and back tells it at once. The value stored is D itself (without a negative zero),
     // so that what reads the register next does not wait for the two conversions.
-    if (R.Whole && D > -1e15 && D < 1e15) {
-        if (static_cast<double>(static_cast<int64_t>(D)) == D) {
-            R.Exact = D + 0.0;
-            R.Whole = true;
-            R.Short = false;
-            return true;
-        }
+    if (R.Whole && D > -1e15 && D < 1e15 && static_cast<double>(static_cast<int64_t>(D)) == D) {
+        R.Set_Whole(D);
+        return true;
     }
     uint64_t Bits;
     __builtin_memcpy(&Bits, &D, sizeof Bits);

@@ -82,14 +82,12 @@ int TPattern_Index::Number(const std::string& Pattern)
 {
     const TTrie& T = Trie();
     int Node = 0;
-    for (char C : Pattern) {
-        const int8_t Letter = T.Code[static_cast<unsigned char>(C)];
-        if (Letter < 0) return T.Numbers.at(Pattern);  // not a pattern: fails as before
-        Node = T.Next[static_cast<size_t>(Node)][static_cast<size_t>(Letter)];
-        if (Node < 0) return T.Numbers.at(Pattern);
+    for (size_t K = 0; K < Pattern.size() && Node >= 0; ++K) {
+        const int8_t Letter = T.Code[static_cast<unsigned char>(Pattern[K])];
+        Node = Letter < 0 ? -1 : T.Next[static_cast<size_t>(Node)][static_cast<size_t>(Letter)];
     }
-    const int Found = T.Ends[static_cast<size_t>(Node)];
-    return Found >= 0 ? Found : T.Numbers.at(Pattern);
+    if (Node >= 0 && T.Ends[static_cast<size_t>(Node)] >= 0) return T.Ends[static_cast<size_t>(Node)];
+    return T.Numbers.at(Pattern);  // not a pattern: fails as before
 }
 int TPattern_Index::Not_Call() { return Trie().Not_Call; }
 int TPattern_Index::Other_Call() { return Trie().Other_Call; }

@@ -71,7 +71,7 @@ void Strip_Rem_Comments(TForm1& F);
 // The same for apostrophe comments.
 void Strip_Quote_Comments(TForm1& F);
 // Fills Program_Lines and Line_Numbers from Source_Lines, taking their texts (Source_Lines
-// is left with empty lines); raises Error_Flag and shows the unclosed-string message when a
+// is left empty); raises Error_Flag and shows the unclosed-string message when a
 // cut line holds an unclosed string.
 void Prepare_Lines(TForm1& F);
 // Copy of Text with every character inside double quotes replaced by a blank (the quotes

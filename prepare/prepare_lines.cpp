@@ -139,7 +139,6 @@ void Prepare_Lines(TForm1& F)
         }
     };
     auto Finish = [&] {
-        Write_Up_To(Written);  // nothing: the rest goes after
         Lines.resize(Written);
         for (auto& [Number, Statement] : Pending) {
             F.Line_Numbers.push_back(Number);

@@ -128,22 +128,6 @@ void Write_Standard_Output(const char* Bytes, size_t Size, bool Line_Feed)
         Flush_Console_Output();
 }
 
-// Appends the UTF-8 form of an 8-bit text; plain ASCII runs are copied whole.
-void Append_Utf8_Of(std::string& Out, const std::string& Text)
-{
-    size_t I = 0;
-    while (I < Text.size()) {
-        size_t Start = I;
-        while (I < Text.size() && static_cast<unsigned char>(Text[I]) < 0x80)
-            ++I;
-        Out.append(Text, Start, I - Start);
-        if (I < Text.size()) {
-            Out += Cp1252_To_Utf8(std::string(1, Text[I]));
-            ++I;
-        }
-    }
-}
-
 }  // namespace
 
 void Flush_Console_Output()
@@ -165,15 +149,14 @@ void Flush_Console_Output_If_Due()
 
 void Write_Console_Output(const std::string& Text, bool Stay_On_Line)
 {
+    // ASCII, as most printed text is, is its own UTF-8.
     const bool Ascii = std::all_of(Text.begin(), Text.end(),
                                    [](char C) { return static_cast<unsigned char>(C) < 0x80; });
     if (Ascii) {
         Write_Standard_Output(Text.data(), Text.size(), !Stay_On_Line);
         return;
     }
-    std::string Utf8;
-    Utf8.reserve(Text.size() + Text.size() / 2);
-    Append_Utf8_Of(Utf8, Text);
+    const std::string Utf8 = Cp1252_To_Utf8(Text);
     Write_Standard_Output(Utf8.data(), Utf8.size(), !Stay_On_Line);
 }
 

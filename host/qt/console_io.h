@@ -12,10 +12,10 @@ std::string Flatten_Line_Breaks(const std::string& Text);
 // Writes an 8-bit text to standard output as UTF-8, then a line feed unless Stay_On_Line.
 // Texts wait in a block that goes out when full, after at most 50 ms, before anything goes
 // to standard error or is read from standard input, and at the end (a terminal gets each
-// text at once, and the first text of a run goes out at once); so standard output and error keep their relative order. A failed write
-// asks the run to stop (Request_Stop), says so once on standard error unless the reader has
-// gone (a closed pipe), and leaves its error number for Console_Output_Failure; nothing more
-// is written to standard output after it.
+// text at once, and the first text of a run goes out at once); so standard output and error
+// keep their relative order. A failed write asks the run to stop (Request_Stop), says so
+// once on standard error unless the reader has gone (a closed pipe), and leaves its error
+// number for Console_Output_Failure; nothing more is written to standard output after it.
 void Write_Console_Output(const std::string& Text, bool Stay_On_Line);
 // Writes a UTF-8 text and a line feed to standard output, as Write_Console_Output does.
 void Write_Console_Utf8_Line(const std::string& Utf8);

@@ -13,6 +13,15 @@
 
 namespace {
 
+// Runs "velmora --headless Program" in a shell line that Tail ends (a pipe, redirections);
+// false when it did not finish in time.
+bool Run_In_Shell(QProcess& Shell, const QString& Program, const QString& Tail)
+{
+    Shell.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("\"$0\" --headless \"$1\" ") + Tail,
+                                       QStringLiteral(VELMORA_BINARY), Program});
+    return Shell.waitForFinished(20000);
+}
+
 TEST(Headless_Run, Snapshot_Shows_Printed_Text)
 {
     QTemporaryDir Dir;
@@ -99,11 +108,7 @@ TEST(Headless_Run, Failed_Standard_Output_Ends_The_Run)
     EXPECT_LT(Log.readAll().count('\n'), 10);
 
     QProcess Reader;
-    Reader.start(QStringLiteral("sh"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("\"$0\" --headless \"$1\" | head -n 3"),
-                  QStringLiteral(VELMORA_BINARY), Program});
-    ASSERT_TRUE(Reader.waitForFinished(20000));
+    ASSERT_TRUE(Run_In_Shell(Reader, Program, QStringLiteral("| head -n 3")));
     EXPECT_EQ(Reader.readAllStandardOutput().toStdString().substr(0, 21),
               "line 1\nline 2\nline 3\n");
     EXPECT_EQ(Reader.readAllStandardError().toStdString(), "");
@@ -120,10 +125,7 @@ TEST(Headless_Run, Blocked_Output_Keeps_Order_And_Arrives_While_Running)
         "DIM I\nFOR I = 1 TO 3000\nPRINT \"a\";I\nNEXT I\nMESSAGE \"m\"\nPRINT \"b\"\n"
         "PRINT \"c\";\nGOTO NOWHERE\n");
     QProcess Merged;
-    Merged.start(QStringLiteral("sh"),
-                 {QStringLiteral("-c"), QStringLiteral("\"$0\" --headless \"$1\" 2>&1 </dev/null"),
-                  QStringLiteral(VELMORA_BINARY), Ordered});
-    ASSERT_TRUE(Merged.waitForFinished(20000));
+    ASSERT_TRUE(Run_In_Shell(Merged, Ordered, QStringLiteral("2>&1 </dev/null")));
     const std::string All = Merged.readAllStandardOutput().toStdString();
     const size_t Dialog = All.find("[dialog] m\n");
     ASSERT_NE(Dialog, std::string::npos) << All;

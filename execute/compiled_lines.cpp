@@ -74,29 +74,41 @@ struct TVariable_Reference {
 
 }  // namespace
 
+// What only calls, PRINT, FOR and the one-line IF read: kept out of the line, so that a
+// loop through thousands of compiled lines reads a short stretch of memory for each.
+struct TLine_Extras {
+    std::string Body_Text;   // one-line IF: the statement after THEN; FNC call: its result
+    std::shared_ptr<TCompiled_Line> Body;
+    int Body_Tries = 0;
+    std::vector<std::string> Arguments;  // SUB or FNC call: argument texts; FOR: end and step
+    std::vector<std::shared_ptr<TCompiled_Expression>> Argument_Forms;  // and PRINT's items
+    std::vector<int32_t> Parameters;     // their entries, found at Parameters_Epoch
+    uint64_t Parameters_Epoch = ~uint64_t(0);
+    std::vector<std::pair<int32_t, int32_t>> Cases;  // SELECT: case value and line, by value
+    std::vector<bool> Text_Items;        // PRINT: which of Argument_Forms are text items
+};
+
 // What every run reads comes first: a loop through thousands of compiled lines touches as
 // few cache lines of each as it can.
 struct TCompiled_Line {
     TForm Form = TForm::Nothing;
-    int Fallbacks = 0;       // consecutive hand-overs to the ordinary path
-    int Count = 0;           // dimensions of an element target
+    uint8_t Count = 0;       // dimensions of an element target
+    uint16_t Fallbacks = 0;  // consecutive hand-overs to the ordinary path
     int32_t Line = 0;        // the line a jump goes to (before the one that runs next)
     std::shared_ptr<TCompiled_Expression> Value;  // right side, or the condition
     TVariable_Reference Variable;
     std::shared_ptr<TCompiled_Expression> Indexes[3];  // FOR: end and step in 0 and 1
     size_t Loop = 0;         // NEXT: its entry in the FOR table
-    std::string Body_Text;   // one-line IF: the statement after THEN
-    std::shared_ptr<TCompiled_Line> Body;
-    size_t Sub = 0;                      // SUB or FNC call: its entry, argument texts and forms
-    std::vector<std::string> Arguments;
-    std::vector<std::shared_ptr<TCompiled_Expression>> Argument_Forms;
-    std::vector<int32_t> Parameters;     // their entries, found at Parameters_Epoch
-    uint64_t Parameters_Epoch = ~uint64_t(0);
-    std::vector<std::pair<int32_t, int32_t>> Cases;  // SELECT: case value and line, by value
-    std::vector<bool> Text_Items;        // PRINT: which of Argument_Forms are text items
-    bool Stay_On_Line = false;           // PRINT: a trailing ";"
-    bool Line_End = false;               // FILE_WRITELN, FILE_READLN
-    int Body_Tries = 0;
+    size_t Sub = 0;          // SUB or FNC call: its entry
+    bool Stay_On_Line = false;  // PRINT: a trailing ";"
+    bool Line_End = false;      // FILE_WRITELN, FILE_READLN
+    std::unique_ptr<TLine_Extras> Extras;
+
+    TLine_Extras& Extra()
+    {
+        if (Extras == nullptr) Extras = std::make_unique<TLine_Extras>();
+        return *Extras;
+    }
 };
 
 namespace {
@@ -132,7 +144,7 @@ TCompile_Result Compile_Target(TForm1& F, const std::string& Target, TCompiled_L
         if (!Is_Legal_Name(Name)) return TCompile_Result::Never;
         int32_t Index = Find_Variable_Upper(F, Name);
         if (Index == 0) return TCompile_Result::Not_Yet;
-        L.Count = Dimensions_Of_Kind(F.Variables.Entries[static_cast<size_t>(Index)].Kind);
+        L.Count = static_cast<uint8_t>(Dimensions_Of_Kind(F.Variables.Entries[static_cast<size_t>(Index)].Kind));
         if (L.Count == 0 || !Cut_Index_Texts(Target.substr(Q + 1, Target.size() - Q - 2), L.Count, Parts))
             return TCompile_Result::Never;
         L.Form = TForm::Assign_Element;
@@ -181,12 +193,12 @@ TCompile_Result Compile_Line(TForm1& F, size_t Line, const TLine_Memo& M, TCompi
     if (K == nullptr) {
         if (M.Upper.find('=') != std::string::npos) return Compile_Assignment(F, M.Upper, Written, L);
         if (M.Upper.empty() || M.Upper.back() != ')') return TCompile_Result::Never;
-        if (Sub_Call_Parts(F, Written, L.Sub, L.Arguments)) L.Form = TForm::Sub_Call;
-        else if (Fnc_Call_Parts(F, Written, L.Sub, L.Arguments, L.Body_Text)) L.Form = TForm::Fnc_Call;
+        if (Sub_Call_Parts(F, Written, L.Sub, L.Extra().Arguments)) L.Form = TForm::Sub_Call;
+        else if (Fnc_Call_Parts(F, Written, L.Sub, L.Extra().Arguments, L.Extra().Body_Text)) L.Form = TForm::Fnc_Call;
         else return TCompile_Result::Never;
         const TRoutine_Entry& R = Routine_Of(F, L);
-        for (size_t A = 0; A < L.Arguments.size(); ++A)
-            L.Argument_Forms.push_back(Compile_Expression(F, L.Arguments[A], R.Parameter_Types[A] == Kind_String ? 'S' : 'N'));
+        for (size_t A = 0; A < L.Extra().Arguments.size(); ++A)
+            L.Extra().Argument_Forms.push_back(Compile_Expression(F, L.Extra().Arguments[A], R.Parameter_Types[A] == Kind_String ? 'S' : 'N'));
         return TCompile_Result::Compiled;
     }
     if (M.Prepared.Parameter_Error) return TCompile_Result::Never;
@@ -206,7 +218,7 @@ TCompile_Result Compile_Line(TForm1& F, size_t Line, const TLine_Memo& M, TCompi
         L.Variable.Epoch = ~uint64_t(0);
         if (L.Variable.Kind != Kind_Integer && L.Variable.Kind != Kind_Real) return TCompile_Result::Never;
         L.Form = TForm::For;
-        L.Arguments = {H.End, H.Step};
+        L.Extra().Arguments = {H.End, H.Step};
         L.Value = Compile_Expression(F, H.Start, 'N');
         L.Indexes[0] = Compile_Expression(F, H.End, 'N');
         L.Indexes[1] = Compile_Expression(F, H.Step, 'N');
@@ -230,7 +242,7 @@ TCompile_Result Compile_Line(TForm1& F, size_t Line, const TLine_Memo& M, TCompi
     if (K->Handler == Execute_If) {
         size_t T = M.Then_Position;
         L.Form = TForm::One_Line_If;
-        L.Body_Text = Extract_Right_From(Written, T + 6);
+        L.Extra().Body_Text = Extract_Right_From(Written, T + 6);
         L.Value = Compile_Expression(F, Written.substr(3, T - 3), 'L');
         return L.Value ? TCompile_Result::Compiled : TCompile_Result::Not_Yet;
     }
@@ -270,9 +282,9 @@ TCompile_Result Compile_Line(TForm1& F, size_t Line, const TLine_Memo& M, TCompi
         L.Form = TForm::Print;
         if (K->Handler == Execute_Print_Empty) return TCompile_Result::Compiled;
         for (const TPrint_Item& Item : Print_Items(Written, L.Stay_On_Line)) {
-            L.Text_Items.push_back(Item.Is_Text);
-            L.Argument_Forms.push_back(Compile_Expression(F, Item.Text, Item.Is_Text ? 'S' : 'N'));
-            if (L.Argument_Forms.back() == nullptr) return TCompile_Result::Not_Yet;
+            L.Extra().Text_Items.push_back(Item.Is_Text);
+            L.Extra().Argument_Forms.push_back(Compile_Expression(F, Item.Text, Item.Is_Text ? 'S' : 'N'));
+            if (L.Extra().Argument_Forms.back() == nullptr) return TCompile_Result::Not_Yet;
         }
         return TCompile_Result::Compiled;
     }
@@ -364,8 +376,8 @@ TCompile_Result Compile_Line(TForm1& F, size_t Line, const TLine_Memo& M, TCompi
         L.Form = TForm::Select;
         L.Line = E->End_Select_Line;
         // The first CASE of a value is the one the statement finds.
-        for (size_t I = 0; I < E->Case_Values.size(); ++I) L.Cases.emplace_back(E->Case_Values[I], E->Case_Lines[I]);
-        std::stable_sort(L.Cases.begin(), L.Cases.end(),
+        for (size_t I = 0; I < E->Case_Values.size(); ++I) L.Extra().Cases.emplace_back(E->Case_Values[I], E->Case_Lines[I]);
+        std::stable_sort(L.Extra().Cases.begin(), L.Extra().Cases.end(),
                          [](const auto& A, const auto& B) { return A.first < B.first; });
         L.Value = Compile_Expression(F, M.P[1], 'N');
         return L.Value ? TCompile_Result::Compiled : TCompile_Result::Not_Yet;
@@ -489,9 +501,9 @@ bool Target_Offset(TForm1& F, TCompiled_Line& L, size_t& Offset)
 [[gnu::noinline]] bool Run_Print(TForm1& F, TCompiled_Line& L)
 {
     std::string Out, Item;
-    for (size_t I = 0; I < L.Argument_Forms.size(); ++I) {
-        TCompiled_Expression& E = *L.Argument_Forms[I];
-        if (!(L.Text_Items[I] ? Run_Compiled(F, E, Item) : Run_Compiled_Number_Text(F, E, Item))) return false;
+    for (size_t I = 0; I < L.Extra().Argument_Forms.size(); ++I) {
+        TCompiled_Expression& E = *L.Extra().Argument_Forms[I];
+        if (!(L.Extra().Text_Items[I] ? Run_Compiled(F, E, Item) : Run_Compiled_Number_Text(F, E, Item))) return false;
         Out += Item;
     }
     Imprime(F, Out, L.Stay_On_Line);
@@ -549,7 +561,7 @@ Tableau_Fichiers* Compiled_File(TForm1& F, TCompiled_Line& L, const char* Mode)
     for (int Part = 0; Part < 2; ++Part) {
         double X;
         if (L.Indexes[Part] == nullptr || !Run_Compiled(F, *L.Indexes[Part], X)) {
-            X = Evaluate_Numeric(F, L.Arguments[static_cast<size_t>(Part)]);
+            X = Evaluate_Numeric(F, L.Extra().Arguments[static_cast<size_t>(Part)]);
             if (F.Expression_Error) {
                 Report_Error(F, Errors[Part]);
                 return true;
@@ -596,16 +608,16 @@ Tableau_Fichiers* Compiled_File(TForm1& F, TCompiled_Line& L, const char* Mode)
 bool Assign_Arguments(TForm1& F, TCompiled_Line& L)
 {
     const TRoutine_Entry& R = Routine_Of(F, L);
-    if (L.Parameters_Epoch != F.Variables.Epoch) {
-        L.Parameters.assign(L.Arguments.size(), 0);
-        for (size_t A = 0; A < L.Arguments.size(); ++A) L.Parameters[A] = Find_Exact_Variable(F, R.Parameters[A]);
-        L.Parameters_Epoch = F.Variables.Epoch;
+    if (L.Extra().Parameters_Epoch != F.Variables.Epoch) {
+        L.Extra().Parameters.assign(L.Extra().Arguments.size(), 0);
+        for (size_t A = 0; A < L.Extra().Arguments.size(); ++A) L.Extra().Parameters[A] = Find_Exact_Variable(F, R.Parameters[A]);
+        L.Extra().Parameters_Epoch = F.Variables.Epoch;
     }
-    for (size_t A = 0; A < L.Arguments.size(); ++A) {
-        TCompiled_Expression* E = L.Argument_Forms[A].get();
+    for (size_t A = 0; A < L.Extra().Arguments.size(); ++A) {
+        TCompiled_Expression* E = L.Extra().Argument_Forms[A].get();
         const int32_t Type = R.Parameter_Types[A];
         // A parameter that is no variable takes nothing, as in the ordinary call.
-        Tableau_Variables* V = L.Parameters[A] == 0 ? nullptr : &F.Variables.Entries[static_cast<size_t>(L.Parameters[A])];
+        Tableau_Variables* V = L.Extra().Parameters[A] == 0 ? nullptr : &F.Variables.Entries[static_cast<size_t>(L.Extra().Parameters[A])];
         if (E != nullptr && Type == Kind_String) {
             std::string S;
             if (Run_Compiled(F, *E, S)) {
@@ -620,7 +632,7 @@ bool Assign_Arguments(TForm1& F, TCompiled_Line& L)
                 continue;
             }
         }
-        if (!Assign_Argument(F, R.Parameters[A], Type, L.Arguments[A])) return false;
+        if (!Assign_Argument(F, R.Parameters[A], Type, L.Extra().Arguments[A])) return false;
     }
     return true;
 }
@@ -638,7 +650,7 @@ bool Assign_Arguments(TForm1& F, TCompiled_Line& L)
 {
     if (!Sub_Call_Allowed(F)) return false;  // the statement reports the nesting
     if (!Assign_Arguments(F, L)) return true;
-    Enter_Fnc(F, L.Sub, L.Body_Text);
+    Enter_Fnc(F, L.Sub, L.Extra().Body_Text);
     return true;
 }
 
@@ -659,9 +671,9 @@ bool Assign_Arguments(TForm1& F, TCompiled_Line& L)
     double X;
     if (!Run_Compiled(F, *L.Value, X)) return false;
     const int32_t Value = Round_To_Int32(X);
-    auto Case = std::lower_bound(L.Cases.begin(), L.Cases.end(), Value,
+    auto Case = std::lower_bound(L.Extra().Cases.begin(), L.Extra().Cases.end(), Value,
                                  [](const std::pair<int32_t, int32_t>& C, int32_t V) { return C.first < V; });
-    F.Current_Line = Case != L.Cases.end() && Case->first == Value ? Case->second : L.Line;
+    F.Current_Line = Case != L.Extra().Cases.end() && Case->first == Value ? Case->second : L.Line;
     return true;
 }
 
@@ -672,25 +684,25 @@ bool Run(TForm1& F, TCompiled_Line& L);
     bool Condition;
     if (!Run_Compiled(F, *L.Value, Condition)) return false;
     if (!Condition) return true;
-    if (L.Body == nullptr) {
+    if (L.Extra().Body == nullptr) {
         // The statement after THEN is compiled once it has run the ordinary way, which
         // recorded its plans; until then the whole line runs that way.
-        if (L.Body_Tries >= 3) return false;
+        if (L.Extra().Body_Tries >= 3) return false;
         auto Body = std::make_shared<TCompiled_Line>();
-        std::string Upper = Upper_Case(L.Body_Text);
+        std::string Upper = Upper_Case(L.Extra().Body_Text);
         int32_t Code;
         if (Recognise_Keyword(Upper, Code) != nullptr || Upper.find('=') == std::string::npos) {
-            L.Body_Tries = 3;
+            L.Extra().Body_Tries = 3;
             return false;
         }
-        TCompile_Result R = Compile_Assignment(F, Upper, L.Body_Text, *Body);
+        TCompile_Result R = Compile_Assignment(F, Upper, L.Extra().Body_Text, *Body);
         if (R != TCompile_Result::Compiled) {
-            L.Body_Tries = R == TCompile_Result::Never ? 3 : L.Body_Tries + 1;
+            L.Extra().Body_Tries = R == TCompile_Result::Never ? 3 : L.Extra().Body_Tries + 1;
             return false;
         }
-        L.Body = std::move(Body);
+        L.Extra().Body = std::move(Body);
     }
-    return Run(F, *L.Body);
+    return Run(F, *L.Extra().Body);
 }
 
 // The forms with work of their own run out of line: Run itself stays a dispatch that hands
@@ -787,7 +799,7 @@ TCompiled_Line* Compiled_Form(TForm1& F, size_t Line)
 bool Run_Line(TForm1& F, size_t Line, TCompiled_Line& L)
 {
     if (Run(F, L)) {
-        L.Fallbacks = 0;
+        if (L.Fallbacks != 0) L.Fallbacks = 0;  // a line left clean is not written back
         return true;
     }
     // A line that keeps handing over (its variables changed kind for good) is compiled

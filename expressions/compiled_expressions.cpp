@@ -147,8 +147,30 @@ bool Comparison_Of(const std::string& Op, TCompare& C)
 
 }  // namespace
 
-// What every run reads comes first (see TCompiled_Line). A finished form is copied into the
-// arena below with all the tables a run reads, one form after the other.
+// The tables of a form. Of a finished form, the code and the registers lie in the arena of
+// compiled forms just after the form itself, and everything else in a second arena: a loop
+// through thousands of compiled statements then reads, for each, one short stretch of memory.
+struct TExpression_Tables {
+    std::pmr::vector<TInstruction> Code;
+    std::pmr::vector<TRegister> Registers;
+    std::pmr::vector<std::string> Texts;        // by register: texts, and the text a number carries
+    std::pmr::vector<uint32_t> Computed_Texts;  // registers whose texts each run writes
+    std::pmr::vector<TRegister_Info> Info;
+    std::pmr::vector<uint32_t> Call_Args;
+    std::vector<TName> Names;
+    std::vector<std::string> Call_Texts;  // reused argument texts of calls
+
+    TExpression_Tables() = default;
+    TExpression_Tables(const TExpression_Tables& Built, std::pmr::memory_resource* Hot, std::pmr::memory_resource* Cold)
+        : Code(Built.Code, Hot), Registers(Built.Registers, Hot), Texts(Built.Texts, Cold),
+          Computed_Texts(Built.Computed_Texts, Cold), Info(Built.Info, Cold), Call_Args(Built.Call_Args, Cold),
+          Names(Built.Names)
+    {
+    }
+};
+
+// What a run reads is the form itself (one cache line) and, of its tables, the code and
+// the registers; the rest is reached through Tables.
 struct TCompiled_Expression {
     char Entry = 'N';
     char Separator = '.';
@@ -163,17 +185,11 @@ struct TCompiled_Expression {
     TInstruction* First = nullptr;
     TInstruction* Last = nullptr;
     TRegister* Regs = nullptr;
-    std::pmr::vector<TInstruction> Code;
-    std::pmr::vector<TRegister> Registers;
-    std::pmr::vector<std::string> Texts;        // by register: texts, and the text a number carries
-    std::pmr::vector<uint32_t> Computed_Texts;  // registers whose texts each run writes
-    std::pmr::vector<TRegister_Info> Info;
-    std::pmr::vector<uint32_t> Call_Args;
-    std::vector<TName> Names;
-    std::vector<std::string> Call_Texts;  // reused argument texts of calls
+    TExpression_Tables* Tables;  // a builder's own; a finished form's in the arenas
 
-    TCompiled_Expression() = default;
-    TCompiled_Expression(const TCompiled_Expression& Built, std::pmr::memory_resource* Arena);
+    TCompiled_Expression() : Tables(new TExpression_Tables) {}
+    TCompiled_Expression(const TCompiled_Expression& Built, std::pmr::memory_resource* Hot,
+                         std::pmr::memory_resource* Cold);
     TCompiled_Expression(const TCompiled_Expression&) = delete;
     TCompiled_Expression& operator=(const TCompiled_Expression&) = delete;
     ~TCompiled_Expression();
@@ -181,13 +197,13 @@ struct TCompiled_Expression {
 
 namespace {
 
-// The arena of finished forms. A loop through thousands of compiled statements then reads
-// their forms in the order they lie in memory, instead of from wherever the heap put them
-// among the builders' leftovers. Freed forms leave their room unused; the arena is emptied
-// when a form is finished and no other finished form is left.
+// The arenas of finished forms and compiled lines: the hot one holds what runs read, in the
+// order the forms were made, the cold one the rest. Freed forms leave their room unused;
+// both are emptied when something is placed there and no finished form or line is left.
 struct TForm_Arena {
-    std::pmr::monotonic_buffer_resource Resource{64 << 10};
-    size_t Live = 0;  // finished forms not yet destroyed
+    std::pmr::monotonic_buffer_resource Hot{64 << 10};
+    std::pmr::monotonic_buffer_resource Cold{64 << 10};
+    size_t Live = 0;  // finished forms and lines not yet destroyed
 };
 
 TForm_Arena& Form_Arena()
@@ -196,35 +212,47 @@ TForm_Arena& Form_Arena()
     return Arena;
 }
 
+// Emptied only here, never while an object is being destroyed: its shared count still lies
+// in the arena then.
+TForm_Arena& Arena_To_Fill()
+{
+    TForm_Arena& Arena = Form_Arena();
+    if (Arena.Live == 0) {
+        Arena.Hot.release();
+        Arena.Cold.release();
+    }
+    return Arena;
+}
+
 }  // namespace
 
-TCompiled_Expression::TCompiled_Expression(const TCompiled_Expression& Built, std::pmr::memory_resource* Arena)
+TCompiled_Expression::TCompiled_Expression(const TCompiled_Expression& Built, std::pmr::memory_resource* Hot,
+                                           std::pmr::memory_resource* Cold)
     : Entry(Built.Entry), Separator(Built.Separator), Resolved(Built.Resolved), In_Arena(true),
-      Result(Built.Result), Epoch(Built.Epoch), Scope(Built.Scope), Code(Built.Code, Arena),
-      Registers(Built.Registers, Arena), Texts(Built.Texts, Arena), Computed_Texts(Built.Computed_Texts, Arena),
-      Info(Built.Info, Arena), Call_Args(Built.Call_Args, Arena), Names(Built.Names)
+      Result(Built.Result), Epoch(Built.Epoch), Scope(Built.Scope)
 {
-    Constant = Code.empty() && Names.empty();
-    Has_Computed_Texts = !Computed_Texts.empty();
-    First = Code.data();
-    Last = First + Code.size();
-    Regs = Registers.data();
+    // Made here, after the form: the code and registers follow it in the hot arena.
+    void* Place = Cold->allocate(sizeof(TExpression_Tables), alignof(TExpression_Tables));
+    Tables = new (Place) TExpression_Tables(*Built.Tables, Hot, Cold);
+    Constant = Tables->Code.empty() && Tables->Names.empty();
+    Has_Computed_Texts = !Tables->Computed_Texts.empty();
+    First = Tables->Code.data();
+    Last = First + Tables->Code.size();
+    Regs = Tables->Registers.data();
     Compiled_Arena_Enter();
 }
 
 TCompiled_Expression::~TCompiled_Expression()
 {
-    if (In_Arena) Compiled_Arena_Leave();
+    if (!In_Arena) {
+        delete Tables;
+        return;
+    }
+    Tables->~TExpression_Tables();  // its room stays in the arena
+    Compiled_Arena_Leave();
 }
 
-std::pmr::memory_resource& Compiled_Arena()
-{
-    TForm_Arena& Arena = Form_Arena();
-    // Emptied only here, never while an object is being destroyed: its shared count still
-    // lies in the arena then.
-    if (Arena.Live == 0) Arena.Resource.release();
-    return Arena.Resource;
-}
+std::pmr::memory_resource& Compiled_Arena() { return Arena_To_Fill().Hot; }
 
 void Compiled_Arena_Enter() { ++Form_Arena().Live; }
 
@@ -232,12 +260,12 @@ void Compiled_Arena_Leave() { --Form_Arena().Live; }
 
 namespace {
 
-// The finished form of Built, in the arena.
+// The finished form of Built, in the arenas.
 std::shared_ptr<TCompiled_Expression> Into_Arena(const TCompiled_Expression& Built)
 {
-    std::pmr::memory_resource& Arena = Compiled_Arena();
-    return std::allocate_shared<TCompiled_Expression>(std::pmr::polymorphic_allocator<TCompiled_Expression>(&Arena),
-                                                      Built, &Arena);
+    TForm_Arena& Arena = Arena_To_Fill();
+    return std::allocate_shared<TCompiled_Expression>(
+        std::pmr::polymorphic_allocator<TCompiled_Expression>(&Arena.Hot), Built, &Arena.Hot, &Arena.Cold);
 }
 
 }  // namespace
@@ -271,12 +299,12 @@ struct TBuilder {
 
     uint32_t New_Register(char Letter)
     {
-        E.Registers.emplace_back();
-        E.Texts.emplace_back();
+        E.Tables->Registers.emplace_back();
+        E.Tables->Texts.emplace_back();
         TRegister_Info I;
         I.Letter = Letter;
-        E.Info.push_back(I);
-        return static_cast<uint32_t>(E.Registers.size() - 1);
+        E.Tables->Info.push_back(I);
+        return static_cast<uint32_t>(E.Tables->Registers.size() - 1);
     }
 
     // The register at symbol P, which must hold a Letter.
@@ -311,7 +339,7 @@ struct TBuilder {
     uint32_t Emit(TInstruction I, char Letter)
     {
         I.Target = New_Register(Letter);
-        E.Code.push_back(I);
+        E.Tables->Code.push_back(I);
         return I.Target;
     }
 
@@ -380,13 +408,13 @@ bool TBuilder::Function(int Pass, size_t P)
     // was never recorded clean, but nothing is compiled that could not run.
     if (I.Code == TCode::Left || I.Code == TCode::Right || I.Code == TCode::Mid)
         for (size_t K = 1; K < Count; ++K)
-            if (E.Info[Args[K]].Literal && !E.Info[Args[K]].Strict_Ok) return false;
+            if (E.Tables->Info[Args[K]].Literal && !E.Tables->Info[Args[K]].Strict_Ok) return false;
     if (I.Code == TCode::Call_Number) I.Function = Entry;
     if (I.Code == TCode::Call) {
         I.Function = Entry;
         I.Detail = static_cast<uint8_t>(Count);
-        I.First_Call_Arg = static_cast<uint32_t>(E.Call_Args.size());
-        E.Call_Args.insert(E.Call_Args.end(), Args.begin(), Args.end());
+        I.First_Call_Arg = static_cast<uint32_t>(E.Tables->Call_Args.size());
+        E.Tables->Call_Args.insert(E.Tables->Call_Args.end(), Args.begin(), Args.end());
     } else {
         for (size_t K = 0; K < Count; ++K) I.Args[K] = Args[K];
     }
@@ -394,7 +422,7 @@ bool TBuilder::Function(int Pass, size_t P)
     // Results of the general call keep their text; the ones done in place or by a direct
     // form are written by the number format or as plain integers, which their value
     // reproduces.
-    if (I.Code == TCode::Call && Info.Result == 'N' && Entry->Direct == nullptr) E.Info[Target].Carries_Text = true;
+    if (I.Code == TCode::Call && Info.Result == 'N' && Entry->Direct == nullptr) E.Tables->Info[Target].Carries_Text = true;
     if (I.Code == TCode::Call && Entry->Direct != nullptr && Count > Max_Direct_Arguments) return false;
     Replace(P, Info.Pattern.size(), TSymbol{Target, 0}, Info.Result);
     return true;
@@ -406,19 +434,19 @@ bool TBuilder::Element(int Count, size_t P)
     if (!Matches(P, Patterns[Count - 1]) || Symbol(P).Register >= 0) return false;
     // The name: its position among the names of the text gives its guarded entry.
     const std::string Name = Name_At(P);
-    size_t Which = E.Names.size();
-    for (size_t K = 0; K < E.Names.size(); ++K)
-        if (E.Names[K].Upper == Name) Which = K;
-    if (Which == E.Names.size() || Dimensions_Of_Kind(E.Names[Which].Kind) != Count) return false;
+    size_t Which = E.Tables->Names.size();
+    for (size_t K = 0; K < E.Tables->Names.size(); ++K)
+        if (E.Tables->Names[K].Upper == Name) Which = K;
+    if (Which == E.Tables->Names.size() || Dimensions_Of_Kind(E.Tables->Names[Which].Kind) != Count) return false;
     TInstruction I;
     I.Code = TCode::Element;
     I.Detail = static_cast<uint8_t>(Count);
     I.Variable.Name = static_cast<uint32_t>(Which);
     for (int D = 0; D < Count; ++D) {
         if (!Operand(P + 2 + 2 * static_cast<size_t>(D), 'N', I.Args[D])) return false;
-        if (E.Info[I.Args[D]].Literal && !E.Info[I.Args[D]].Strict_Ok) return false;
+        if (E.Tables->Info[I.Args[D]].Literal && !E.Tables->Info[I.Args[D]].Strict_Ok) return false;
     }
-    char Letter = Element_Type_Of_Kind(E.Names[Which].Kind) == 1 ? 'T' : 'N';
+    char Letter = Element_Type_Of_Kind(E.Tables->Names[Which].Kind) == 1 ? 'T' : 'N';
     Replace(P, 2 + 2 * static_cast<size_t>(Count), TSymbol{Emit(I, Letter), 0}, Letter);
     return true;
 }
@@ -481,7 +509,7 @@ bool Load_Symbols(TForm1& F, TBuilder& B, const TScan& S)
             N.Upper = S.Upper_Names[I];
             N.Index = Find_Variable_Upper(F, N.Upper);
             N.Kind = N.Index == 0 ? Kind_None : F.Variables.Entries[static_cast<size_t>(N.Index)].Kind;
-            E.Names.push_back(N);
+            E.Tables->Names.push_back(N);
             // A name written twice is read once: nothing can change it in between.
             const std::string Key = N.Upper + '\0' + Letter;
             if (auto Found = Loaded.find(Key); Found != Loaded.end()) Symbol.Register = Found->second;
@@ -491,18 +519,18 @@ bool Load_Symbols(TForm1& F, TBuilder& B, const TScan& S)
                           : N.Kind == Kind_Real    ? TCode::Load_Real
                                                    : TCode::Load_String;
                 if ((Letter == 'T') != (N.Kind == Kind_String)) return false;
-                Load.Variable.Name = static_cast<uint32_t>(E.Names.size() - 1);
+                Load.Variable.Name = static_cast<uint32_t>(E.Tables->Names.size() - 1);
                 Symbol.Register = B.Emit(Load, Letter);
                 Loaded.emplace(Key, Symbol.Register);
             }
         } else if (Letter == 'N') {
             if (!Slot.Has_Value) return false;  // unreadable: reading it throws
             uint32_t R = B.New_Register('N');
-            E.Registers[R].Set_Extended(Slot.Value);
-            if (Whole_Below_1E15(Slot.Value)) E.Registers[R].Set_Whole(static_cast<double>(Slot.Value));
-            else if (Short_Binary_Fraction(Slot.Value)) E.Registers[R].Set_Short(static_cast<double>(Slot.Value));
-            E.Texts[R] = Slot.Text;
-            TRegister_Info& Info = E.Info[R];
+            E.Tables->Registers[R].Set_Extended(Slot.Value);
+            if (Whole_Below_1E15(Slot.Value)) E.Tables->Registers[R].Set_Whole(static_cast<double>(Slot.Value));
+            else if (Short_Binary_Fraction(Slot.Value)) E.Tables->Registers[R].Set_Short(static_cast<double>(Slot.Value));
+            E.Tables->Texts[R] = Slot.Text;
+            TRegister_Info& Info = E.Tables->Info[R];
             Info.Carries_Text = Info.Literal = true;
             try {
                 Info.Strict = Read_Strict_Integer(Slot.Text);
@@ -513,8 +541,8 @@ bool Load_Symbols(TForm1& F, TBuilder& B, const TScan& S)
             Symbol.Register = R;
         } else if (Letter == 'T') {
             uint32_t R = B.New_Register('T');
-            E.Texts[R] = Slot.Text;
-            E.Info[R].Literal = true;
+            E.Tables->Texts[R] = Slot.Text;
+            E.Tables->Info[R].Literal = true;
             Symbol.Register = R;
         }
         B.Symbols.push_back(Symbol);
@@ -544,7 +572,7 @@ bool Play_Out(TBuilder& B, const std::vector<TOp>& Plan)
     for (const TOp& Op : Plan) {
         if (Stop_Requested()) return false;  // a long text: the ordinary evaluation ends it
         if (Op.Position >= B.Size()) return false;
-        if (B.E.Registers.size() > Register_Numbers || B.E.Names.size() > Register_Numbers) return false;
+        if (B.E.Tables->Registers.size() > Register_Numbers || B.E.Tables->Names.size() > Register_Numbers) return false;
         if (Op.Declined) {
             if (!Declined_By_Name(B, Op)) return false;
             continue;
@@ -564,8 +592,8 @@ std::vector<uint32_t> Reads(const TCompiled_Expression& E, const TInstruction& I
     case TCode::Mid: return {I.Args[0], I.Args[1], I.Args[2]};
     case TCode::Element: return std::vector<uint32_t>(I.Args, I.Args + I.Detail);
     case TCode::Call:
-        return std::vector<uint32_t>(E.Call_Args.begin() + I.First_Call_Arg,
-                                     E.Call_Args.begin() + I.First_Call_Arg + I.Detail);
+        return std::vector<uint32_t>(E.Tables->Call_Args.begin() + I.First_Call_Arg,
+                                     E.Tables->Call_Args.begin() + I.First_Call_Arg + I.Detail);
     default: return {I.Args[0], I.Args[1]};
     }
 }
@@ -573,8 +601,8 @@ std::vector<uint32_t> Reads(const TCompiled_Expression& E, const TInstruction& I
 // How many instructions read each register, the result counting as one.
 std::vector<int> Uses_Of(const TCompiled_Expression& E)
 {
-    std::vector<int> Uses(E.Registers.size(), 0);
-    for (const TInstruction& I : E.Code)
+    std::vector<int> Uses(E.Tables->Registers.size(), 0);
+    for (const TInstruction& I : E.Tables->Code)
         for (uint32_t R : Reads(E, I)) ++Uses[R];
     ++Uses[E.Result];
     return Uses;
@@ -585,16 +613,16 @@ std::vector<int> Uses_Of(const TCompiled_Expression& E)
 void Fuse_Int_Of_Quotient(TCompiled_Expression& E)
 {
     std::vector<int> Uses = Uses_Of(E);
-    for (size_t K = 0; K < E.Code.size(); ++K) {
-        TInstruction& I = E.Code[K];
+    for (size_t K = 0; K < E.Tables->Code.size(); ++K) {
+        TInstruction& I = E.Tables->Code[K];
         if (I.Code != TCode::Int || Uses[I.Args[0]] != 1) continue;
         for (size_t D = 0; D < K; ++D) {
-            TInstruction& Quotient = E.Code[D];
+            TInstruction& Quotient = E.Tables->Code[D];
             if (Quotient.Code != TCode::Divide || Quotient.Target != I.Args[0]) continue;
             I.Code = TCode::Int_Of_Quotient;
             I.Args[0] = Quotient.Args[0];
             I.Args[1] = Quotient.Args[1];
-            E.Code.erase(E.Code.begin() + static_cast<std::ptrdiff_t>(D));
+            E.Tables->Code.erase(E.Tables->Code.begin() + static_cast<std::ptrdiff_t>(D));
             --K;
             break;
         }
@@ -611,13 +639,13 @@ bool Sum_Or_Difference(TCode C) { return C == TCode::Add || C == TCode::Subtract
 void Mark_Running_Sums(TCompiled_Expression& E)
 {
     std::vector<int> Uses = Uses_Of(E);
-    for (size_t K = 1; K < E.Code.size(); ++K) {
-        TInstruction& I = E.Code[K];
-        const TInstruction& Before = E.Code[K - 1];
+    for (size_t K = 1; K < E.Tables->Code.size(); ++K) {
+        TInstruction& I = E.Tables->Code[K];
+        const TInstruction& Before = E.Tables->Code[K - 1];
         if (Sum_Or_Difference(I.Code) && Sum_Or_Difference(Before.Code) && I.Args[0] == Before.Target &&
             I.Args[1] != Before.Target && Uses[Before.Target] == 1) {
             I.Detail = Running_Sum;
-            if (Before.Detail != Running_Sum) E.Code[K - 1].Detail = Running_Sum_Head;
+            if (Before.Detail != Running_Sum) E.Tables->Code[K - 1].Detail = Running_Sum_Head;
         }
     }
 }
@@ -627,16 +655,16 @@ void Mark_Running_Sums(TCompiled_Expression& E)
 // Loads and elements read their entry from the instruction itself, one memory step less.
 void Copy_Entries(TCompiled_Expression& E)
 {
-    for (TInstruction& I : E.Code)
+    for (TInstruction& I : E.Tables->Code)
         if (I.Code == TCode::Load_Integer || I.Code == TCode::Load_Real || I.Code == TCode::Load_String ||
             I.Code == TCode::Element)
-            I.Variable.Entry = E.Names[I.Variable.Name].Index;
+            I.Variable.Entry = E.Tables->Names[I.Variable.Name].Index;
 }
 
 bool Resolve(TForm1& F, TCompiled_Expression& E)
 {
     if (E.Resolved && E.Epoch == F.Variables.Epoch && E.Scope == F.Variables.Scope) return true;
-    for (TName& N : E.Names) {
+    for (TName& N : E.Tables->Names) {
         int32_t Index = Find_Variable_Upper(F, N.Upper);
         int32_t Kind = Index == 0 ? Kind_None : F.Variables.Entries[static_cast<size_t>(Index)].Kind;
         if (Kind != N.Kind) return false;
@@ -749,9 +777,9 @@ template <TCode Op> [[gnu::always_inline]] inline bool Arithmetic(TNumber& Out, 
 // The strict integer an index or a count reads from a register.
 bool Strict_Of(const TCompiled_Expression& E, uint32_t Register, int32_t& Value)
 {
-    const TRegister_Info& Info = E.Info[Register];
-    const TRegister& R = E.Registers[Register];
-    const std::string& Text = E.Texts[Register];
+    const TRegister_Info& Info = E.Tables->Info[Register];
+    const TRegister& R = E.Tables->Registers[Register];
+    const std::string& Text = E.Tables->Texts[Register];
     if (Info.Literal) {
         Value = Info.Strict;
         return Info.Strict_Ok;
@@ -841,12 +869,12 @@ bool Element(TForm1& F, TCompiled_Expression& E, const TInstruction& I)
     const Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(Index)];
     if (!Index_Fits(V, I.Detail, Indexes[0], Indexes[1], Indexes[2])) return false;
     size_t Offset = Element_Offset(V, Indexes[0], Indexes[1], Indexes[2]);
-    TRegister& R = E.Registers[I.Target];
+    TRegister& R = E.Tables->Registers[I.Target];
     switch (Element_Type_Of_Kind(V.Kind)) {
     case 0:
         R.Set_Whole(V.Int_Elements[Offset]);
         return true;
-    case 1: E.Texts[I.Target] = V.Str_Elements[Offset]; return true;
+    case 1: E.Tables->Texts[I.Target] = V.Str_Elements[Offset]; return true;
     default: return Put_Double(R, V.Real_Elements[Offset]);
     }
 }
@@ -858,48 +886,48 @@ bool Call_Direct(TForm1& F, TCompiled_Expression& E, const TInstruction& I)
 {
     TDirect_Value Args[Max_Direct_Arguments];
     for (size_t K = 0; K < I.Detail; ++K) {
-        uint32_t A = E.Call_Args[I.First_Call_Arg + K];
-        if (E.Info[A].Letter == 'T') {
-            Args[K].Text = &E.Texts[A];
+        uint32_t A = E.Tables->Call_Args[I.First_Call_Arg + K];
+        if (E.Tables->Info[A].Letter == 'T') {
+            Args[K].Text = &E.Tables->Texts[A];
         } else {
-            Args[K].Number = E.Registers[A].Value();
+            Args[K].Number = E.Tables->Registers[A].Value();
             Args[K].Strict_Ok = Strict_Of(E, A, Args[K].Strict);
         }
     }
-    TRegister& R = E.Registers[I.Target];
+    TRegister& R = E.Tables->Registers[I.Target];
     long double Number = 0;
     try {
-        if (!I.Function->Direct(F, Args, Number, E.Texts[I.Target])) return false;
+        if (!I.Function->Direct(F, Args, Number, E.Tables->Texts[I.Target])) return false;
     } catch (...) {
         return false;  // the engine meets the same exception and reports it
     }
-    return E.Info[I.Target].Letter != 'N' || Put(R, Number);
+    return E.Tables->Info[I.Target].Letter != 'N' || Put(R, Number);
 }
 
 bool Call(TForm1& F, TCompiled_Expression& E, const TInstruction& I)
 {
     if (I.Function->Direct != nullptr) return Call_Direct(F, E, I);
-    std::vector<std::string>& Texts = E.Call_Texts;
+    std::vector<std::string>& Texts = E.Tables->Call_Texts;
     Texts.resize(I.Detail);
     for (size_t K = 0; K < I.Detail; ++K) {
-        uint32_t A = E.Call_Args[I.First_Call_Arg + K];
-        const TRegister_Info& Info = E.Info[A];
-        if (Info.Letter == 'T' || Info.Carries_Text) Texts[K] = E.Texts[A];
-        else Texts[K] = Format_Number(F, E.Registers[A].Value());
+        uint32_t A = E.Tables->Call_Args[I.First_Call_Arg + K];
+        const TRegister_Info& Info = E.Tables->Info[A];
+        if (Info.Letter == 'T' || Info.Carries_Text) Texts[K] = E.Tables->Texts[A];
+        else Texts[K] = Format_Number(F, E.Tables->Registers[A].Value());
     }
-    TRegister& R = E.Registers[I.Target];
+    TRegister& R = E.Tables->Registers[I.Target];
     std::string Value;
     try {
         if (!I.Function->Handler(F, Texts, Value)) return false;
     } catch (...) {
         return false;  // the engine meets the same exception and reports it
     }
-    if (E.Info[I.Target].Letter == 'N') {
+    if (E.Tables->Info[I.Target].Letter == 'N') {
         long double X;
         if (!Try_Read_Number(F, Value, X)) return false;
         R.Set_Extended(X);
     }
-    E.Texts[I.Target] = std::move(Value);
+    E.Tables->Texts[I.Target] = std::move(Value);
     return true;
 }
 
@@ -907,8 +935,8 @@ bool Call(TForm1& F, TCompiled_Expression& E, const TInstruction& I)
 // program has dropped: large ones are let go after each run.
 void Release_Large_Texts(TCompiled_Expression& E)
 {
-    for (uint32_t R : E.Computed_Texts)
-        if (E.Texts[R].capacity() > (64u << 10)) std::string().swap(E.Texts[R]);
+    for (uint32_t R : E.Tables->Computed_Texts)
+        if (E.Tables->Texts[R].capacity() > (64u << 10)) std::string().swap(E.Tables->Texts[R]);
 }
 
 bool Execute_Code(TForm1& F, TCompiled_Expression& E);
@@ -944,7 +972,7 @@ bool Execute_Code(TForm1& F, TCompiled_Expression& E)
         case TCode::Load_String: {
             // Quotes around a substituted text go, as they do from a literal.
             const std::string& S = V[static_cast<size_t>(I.Variable.Entry)].String_Value;
-            std::string& Text = E.Texts[I.Target];
+            std::string& Text = E.Tables->Texts[I.Target];
             if (S.size() >= 2 && S.front() == '"' && S.back() == '"') Text.assign(S, 1, S.size() - 2);
             else Text = S;
             break;
@@ -985,10 +1013,10 @@ bool Execute_Code(TForm1& F, TCompiled_Expression& E)
             if (!Element(F, E, I)) return false;
             break;
         case TCode::Concatenate: {
-            const std::string &A = E.Texts[I.Args[0]], &B = E.Texts[I.Args[1]];
+            const std::string &A = E.Tables->Texts[I.Args[0]], &B = E.Tables->Texts[I.Args[1]];
             // Beyond the memory budget the engine reports the refusal.
             if (!Text_Fits(F, static_cast<uint64_t>(A.size()) + B.size())) return false;
-            std::string& Text = E.Texts[I.Target];
+            std::string& Text = E.Tables->Texts[I.Target];
             Text.assign(A);
             Text.append(B);
             break;
@@ -1005,25 +1033,25 @@ bool Execute_Code(TForm1& F, TCompiled_Expression& E)
             if (!Int_Of_Quotient(Out, R[I.Args[0]], R[I.Args[1]])) return false;
             break;
         case TCode::Len:
-            Out.Set_Whole(static_cast<double>(E.Texts[I.Args[0]].size()));
+            Out.Set_Whole(static_cast<double>(E.Tables->Texts[I.Args[0]].size()));
             break;
         case TCode::Left:
         case TCode::Right: {
             int32_t N;
             if (!Strict_Of(E, I.Args[1], N) || N < 0) return false;
-            const std::string& S = E.Texts[I.Args[0]];
+            const std::string& S = E.Tables->Texts[I.Args[0]];
             size_t Count = std::min(static_cast<size_t>(N), S.size());
-            if (I.Code == TCode::Left) E.Texts[I.Target].assign(S, 0, Count);
-            else E.Texts[I.Target].assign(S, S.size() - Count, Count);
+            if (I.Code == TCode::Left) E.Tables->Texts[I.Target].assign(S, 0, Count);
+            else E.Tables->Texts[I.Target].assign(S, S.size() - Count, Count);
             break;
         }
         case TCode::Mid: {
             int32_t P, N;
             if (!Strict_Of(E, I.Args[1], P) || !Strict_Of(E, I.Args[2], N) || P <= 0 || N < 0) return false;
-            const std::string& S = E.Texts[I.Args[0]];
+            const std::string& S = E.Tables->Texts[I.Args[0]];
             size_t Start = static_cast<size_t>(P) - 1;
-            if (Start >= S.size()) E.Texts[I.Target].clear();
-            else E.Texts[I.Target].assign(S, Start, static_cast<size_t>(N));
+            if (Start >= S.size()) E.Tables->Texts[I.Target].clear();
+            else E.Tables->Texts[I.Target].assign(S, Start, static_cast<size_t>(N));
             break;
         }
         case TCode::Call_Number: {
@@ -1039,7 +1067,7 @@ bool Execute_Code(TForm1& F, TCompiled_Expression& E)
                                 R[I.Args[1]].Value_As_Double());
             break;
         case TCode::Compare_Texts: {
-            bool Same = E.Texts[I.Args[0]] == E.Texts[I.Args[1]];
+            bool Same = E.Tables->Texts[I.Args[0]] == E.Tables->Texts[I.Args[1]];
             Out.Exact = static_cast<TCompare>(I.Detail) == TCompare::Equal ? Same : !Same;
             break;
         }
@@ -1085,16 +1113,16 @@ std::shared_ptr<TCompiled_Expression> Compile_Expression(TForm1& F, const std::s
     E->Separator = F.Decimal_Separator;
     TBuilder B{*E, T, {}, {}, {}};
     if (!Load_Symbols(F, B, S) || !Play_Out(B, *Plan)) return nullptr;
-    if (E->Registers.size() > Register_Numbers || E->Names.size() > Register_Numbers) return nullptr;
+    if (E->Tables->Registers.size() > Register_Numbers || E->Tables->Names.size() > Register_Numbers) return nullptr;
     const char Wanted = Entry == 'N' ? 'N' : Entry == 'S' ? 'T' : 'L';
     if (B.Size() != 1 || B.Letter(0) != Wanted || B.Symbol(0).Register < 0) return nullptr;
     E->Result = static_cast<uint32_t>(B.Symbol(0).Register);
     Fuse_Int_Of_Quotient(*E);
     Mark_Running_Sums(*E);
     Copy_Entries(*E);
-    for (size_t R = 0; R < E->Registers.size(); ++R)
-        if (!E->Info[R].Literal && (E->Info[R].Letter == 'T' || E->Info[R].Carries_Text))
-            E->Computed_Texts.push_back(static_cast<uint32_t>(R));
+    for (size_t R = 0; R < E->Tables->Registers.size(); ++R)
+        if (!E->Tables->Info[R].Literal && (E->Tables->Info[R].Letter == 'T' || E->Tables->Info[R].Carries_Text))
+            E->Tables->Computed_Texts.push_back(static_cast<uint32_t>(R));
     E->Resolved = true;
     E->Epoch = F.Variables.Epoch;
     E->Scope = F.Variables.Scope;
@@ -1113,9 +1141,9 @@ bool Run_Compiled(TForm1& F, TCompiled_Expression& E, std::string& Text)
     if (!Execute(F, E)) return false;
     // The string entry's result rule: quotes around the whole text go. A computed result is
     // handed over rather than copied.
-    std::string& R = E.Texts[E.Result];
+    std::string& R = E.Tables->Texts[E.Result];
     if (R.size() > 2 && R.front() == '"' && R.back() == '"') Text.assign(R, 1, R.size() - 2);
-    else if (E.Info[E.Result].Literal) Text = R;
+    else if (E.Tables->Info[E.Result].Literal) Text = R;
     else Text.swap(R);
     Release_Large_Texts(E);
     return true;
@@ -1126,8 +1154,8 @@ bool Run_Compiled_Number_Text(TForm1& F, TCompiled_Expression& E, std::string& T
     if (!Execute(F, E)) return false;
     // A literal or a function result keeps the text it came with; a computed number is
     // written by the number format, as its token is.
-    const TRegister& R = E.Registers[E.Result];
-    if (E.Info[E.Result].Carries_Text) Text = E.Texts[E.Result];
+    const TRegister& R = E.Tables->Registers[E.Result];
+    if (E.Tables->Info[E.Result].Carries_Text) Text = E.Tables->Texts[E.Result];
     else Text = Format_Number(F, R.Value());
     return true;
 }

@@ -226,8 +226,8 @@ bool Run_Compiled(TForm1& F, TCompiled_Expression& E, std::string& Text);  // 'S
 bool Run_Compiled(TForm1& F, TCompiled_Expression& E, bool& Truth);        // 'L'
 // A numeric form's result as the reduction's last token writes it (PRINT prints that text).
 bool Run_Compiled_Number_Text(TForm1& F, TCompiled_Expression& E, std::string& Text);
-// The arena finished compiled forms live in, one after the other in the order they are
-// made; compiled lines are placed there too, just before their forms. Each object placed
+// The arena what runs read of finished compiled forms lives in, one after the other in the
+// order they are made; compiled lines are placed there too, just before their forms. Each object placed
 // there counts itself in (Enter) when made and out (Leave) when destroyed; the arena is
 // emptied when something is placed there while nothing is in.
 std::pmr::memory_resource& Compiled_Arena();

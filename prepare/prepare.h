@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -81,9 +82,9 @@ std::string Mask_Strings(const std::string& Text);
 // after a blank or a colon, never inside a name; npos when none.
 size_t Find_Word(const std::string& Text, const std::string& Word);
 
-// Trimmed, upper-cased text of every program line that starts with one of First_Letters,
-// empty for the others: what a pass compares. Only those lines are kept, so that a pass does
-// not copy a long program.
+// Trimmed, upper-cased text of every program line that starts with one of Starts (upper
+// case; the line's case does not matter), empty for the others: what a pass compares. Only
+// those lines are kept, so that a pass does not copy a long program.
 class TBlock_Lines {
 public:
     size_t size() const { return Slot.size(); }
@@ -95,7 +96,7 @@ private:
     std::vector<int32_t> Slot;  // per line: its text in Texts, -1 when empty
     std::string Empty;
 };
-TBlock_Lines Block_Lines(const TForm1& F, std::string_view First_Letters);
+TBlock_Lines Block_Lines(const TForm1& F, std::initializer_list<std::string_view> Starts);
 
 // --- Structure passes ------------------------------------------------------------------
 // Each pass fills its table; an imbalance or a bad declaration is reported (structure

@@ -64,8 +64,7 @@ bool Declare_Routine(TForm1& F, const TRoutine_Kind& K, std::vector<TRoutine_Ent
 void Routine_Pass(TForm1& F, const TRoutine_Kind& K, std::vector<TRoutine_Entry>& Table)
 {
     Table.assign(1, TRoutine_Entry());
-    // Declarations start with S or F, their ends with E.
-    TBlock_Lines U = Block_Lines(F, "EFS");
+    TBlock_Lines U = Block_Lines(F, {K.Keyword, K.End_Keyword});
     int32_t Starts = 0, Ends = 0;
     for (size_t I = 0; I < U.size(); ++I) {
         if (U[I] == K.End_Keyword) ++Ends;

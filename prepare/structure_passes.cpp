@@ -14,8 +14,6 @@ namespace {
 
 bool Starts(const std::string& U, const char* Prefix) { return U.rfind(Prefix, 0) == 0; }
 
-TBlock_Lines Upper_Lines(const TForm1& F) { return Block_Lines(F, "CEFINRSUW"); }
-
 int32_t Index_Of(size_t I) { return static_cast<int32_t>(I); }
 
 // The partner of every opening line (0 for other lines and for an opening line without
@@ -100,7 +98,7 @@ bool Is_Block_If(const std::string& Upper)
 
 void If_Pass(TForm1& F)
 {
-    TBlock_Lines U = Upper_Lines(F);
+    TBlock_Lines U = Block_Lines(F, {"IF ", "ELSE", "END_IF"});
     F.Blocks.Ifs.assign(1, TIf_Entry());
     int32_t Ifs = 0, Elses = 0, End_Ifs = 0;
     bool Open = false;
@@ -150,7 +148,7 @@ void If_Pass(TForm1& F)
 
 void For_Pass(TForm1& F)
 {
-    TBlock_Lines U = Upper_Lines(F);
+    TBlock_Lines U = Block_Lines(F, {"FOR ", "NEXT "});
     F.Blocks.Fors.assign(1, Tableau_Boucles_For());
     if (!Counts_Balance(F, U, Is_For, Is_Next, 9, 10)) return;
     std::vector<int32_t> Next = Partners(U, Is_For, Is_Next);
@@ -165,7 +163,7 @@ void For_Pass(TForm1& F)
 
 void While_Pass(TForm1& F)
 {
-    TBlock_Lines U = Upper_Lines(F);
+    TBlock_Lines U = Block_Lines(F, {"WHILE ", "END_WHILE"});
     F.Blocks.Whiles.assign(1, TWhile_Entry());
     if (!Counts_Balance(F, U, Is_While, Is_End_While, 12, 13)) return;
     std::vector<int32_t> End = Partners(U, Is_While, Is_End_While);
@@ -192,7 +190,7 @@ void While_Pass(TForm1& F)
 
 void Repeat_Pass(TForm1& F)
 {
-    TBlock_Lines U = Upper_Lines(F);
+    TBlock_Lines U = Block_Lines(F, {"REPEAT", "UNTIL "});
     F.Blocks.Repeats.assign(1, TRepeat_Entry());
     int32_t Repeats = 0, Untils = 0;
     std::vector<int32_t> Until = Partners(U, Is_Repeat, Is_Until);
@@ -211,7 +209,7 @@ void Repeat_Pass(TForm1& F)
 
 void Select_Pass(TForm1& F)
 {
-    TBlock_Lines U = Upper_Lines(F);
+    TBlock_Lines U = Block_Lines(F, {"SELECT ", "CASE ", "END_SELECT"});
     F.Blocks.Selects.assign(1, TSelect_Entry());
     if (!Counts_Balance(F, U, Is_Select, Is_End_Select, 18, 19)) return;
     // One walk with a stack of the open SELECTs: a CASE belongs to the innermost one. A
@@ -262,15 +260,25 @@ void Select_Pass(TForm1& F)
     }
 }
 
-TBlock_Lines Block_Lines(const TForm1& F, std::string_view First_Letters)
+TBlock_Lines Block_Lines(const TForm1& F, std::initializer_list<std::string_view> Starts)
 {
     TBlock_Lines Lines;
     for (const std::string& L : F.Program_Lines) {
         size_t First = 0;
         while (First < L.size() && static_cast<unsigned char>(L[First]) <= ' ') ++First;
-        char C = First < L.size() ? L[First] : ' ';
-        if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
-        if (C == ' ' || First_Letters.find(C) == std::string_view::npos) {
+        bool Kept = false;
+        for (std::string_view Start : Starts) {
+            if (L.size() - First < Start.size()) continue;
+            size_t K = 0;
+            while (K < Start.size()) {
+                char C = L[First + K];
+                if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
+                if (C != Start[K]) break;
+                ++K;
+            }
+            if ((Kept = K == Start.size())) break;
+        }
+        if (!Kept) {
             Lines.Add(-1);
             continue;
         }

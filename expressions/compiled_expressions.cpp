@@ -193,6 +193,7 @@ struct TCompiled_Expression {
     TCompiled_Expression(const TCompiled_Expression&) = delete;
     TCompiled_Expression& operator=(const TCompiled_Expression&) = delete;
     ~TCompiled_Expression();
+    void Finish();  // the tables no longer change: the fields read from them are set
 };
 
 namespace {
@@ -234,12 +235,17 @@ TCompiled_Expression::TCompiled_Expression(const TCompiled_Expression& Built, st
     // Made here, after the form: the code and registers follow it in the hot arena.
     void* Place = Cold->allocate(sizeof(TExpression_Tables), alignof(TExpression_Tables));
     Tables = new (Place) TExpression_Tables(*Built.Tables, Hot, Cold);
+    Finish();
+    Compiled_Arena_Enter();
+}
+
+void TCompiled_Expression::Finish()
+{
     Constant = Tables->Code.empty() && Tables->Names.empty();
     Has_Computed_Texts = !Tables->Computed_Texts.empty();
     First = Tables->Code.data();
     Last = First + Tables->Code.size();
     Regs = Tables->Registers.data();
-    Compiled_Arena_Enter();
 }
 
 TCompiled_Expression::~TCompiled_Expression()
@@ -277,6 +283,9 @@ namespace {
 // Registers and names are numbered in 32 bits: a text that would need more stays with the
 // ordinary evaluation.
 constexpr size_t Register_Numbers = size_t{UINT32_MAX};
+
+// Instructions from which a finished form stays where it was built.
+constexpr size_t Form_Kept_As_Built = 4096;
 
 // A symbol of the played-out plan: a register, or a token left as it was.
 struct TSymbol {
@@ -1099,7 +1108,7 @@ std::shared_ptr<TCompiled_Expression> Compile_Expression(TForm1& F, const std::s
     TTokens T;
     TScan* Scanned = nullptr;
     bool Saved_Error = F.Expression_Error;
-    bool Ok = Fast_Tokenize(F, Source, T, Scanned, Entry == 'S' ? 1 : 2);
+    bool Ok = Fast_Tokenize(F, Source, T, Scanned, Entry == 'S' ? 1 : 2, true);
     F.Expression_Error = Saved_Error;
     if (!Ok || Scanned != &S) return nullptr;
     const std::string Key = Fast_Guard(F, T, Entry);
@@ -1126,6 +1135,12 @@ std::shared_ptr<TCompiled_Expression> Compile_Expression(TForm1& F, const std::s
     E->Resolved = true;
     E->Epoch = F.Variables.Epoch;
     E->Scope = F.Variables.Scope;
+    // A very long form would gain nothing from lying near the others: it is kept as built
+    // rather than copied.
+    if (E->Tables->Code.size() >= Form_Kept_As_Built) {
+        E->Finish();
+        return E;
+    }
     return Into_Arena(*E);
 }
 

@@ -163,6 +163,9 @@ TScan& Fast_Scan(TForm1& F, const std::string& Text, std::unique_ptr<TScan>& Own
     S.Letters.swap(F.Type_String);
     Saved_Tokens.swap(F.Token_List);
     Saved_Letters.swap(F.Type_String);
+    // A long text's tables are kept at their size, not at the room their growth left.
+    if (S.Tokens.capacity() - S.Tokens.size() > 4096) S.Tokens.shrink_to_fit();
+    S.Upper_Names.reserve(S.Tokens.size());
     for (size_t I = 0; I < S.Tokens.size(); ++I)
         S.Upper_Names.push_back(S.Letters[I] == 'V' || S.Letters[I] == 'F' || S.Letters[I] == 'W'
                                     ? Upper_Case(S.Tokens[I]) : std::string());
@@ -177,13 +180,16 @@ TScan& Fast_Scan(TForm1& F, const std::string& Text, std::unique_ptr<TScan>& Own
 
 namespace {
 
+int Template_Index(const TForm1& F, int Times) { return (F.Decimal_Separator == ',' ? 2 : 0) + (Times - 1); }
+
 // The scanned tokens as slots for the current separator, localised Times (1 or 2) times.
 const std::vector<TSlot>& Template(TForm1& F, TScan& S, int Times)
 {
-    int Which = (F.Decimal_Separator == ',' ? 2 : 0) + (Times - 1);
+    int Which = Template_Index(F, Times);
     std::vector<TSlot>& Slots = S.Templates[Which];
     if (S.Template_Built[Which]) return Slots;
     Slots.clear();
+    Slots.reserve(S.Tokens.size());
     for (size_t I = 0; I < S.Tokens.size(); ++I) {
         TSlot Slot = Text_Slot(S.Tokens[I]);
         if (!S.Upper_Names[I].empty()) {
@@ -209,7 +215,8 @@ const std::vector<TSlot>& Template(TForm1& F, TScan& S, int Times)
 // scan, which keeps the plans of the text.
 }  // namespace
 
-bool Fast_Tokenize(TForm1& F, const std::string& Text, TTokens& T, TScan*& Entry, int Localizations)
+bool Fast_Tokenize(TForm1& F, const std::string& Text, TTokens& T, TScan*& Entry, int Localizations,
+                   bool Take_Long_Template)
 {
     TScan& S = Fast_Scan(F, Text, T.Own_Scan);
     Entry = &S;
@@ -222,7 +229,16 @@ bool Fast_Tokenize(TForm1& F, const std::string& Text, TTokens& T, TScan*& Entry
         return false;
     }
     T.Letters = S.Letters;
-    T.Slots = Template(F, S, Localizations);
+    if (Take_Long_Template && S.Tokens.size() >= Long_Template_Tokens) {
+        // The template is moved, not copied; the next evaluation of the text builds it again.
+        const int Which = Template_Index(F, Localizations);
+        Template(F, S, Localizations);
+        T.Slots = std::move(S.Templates[Which]);
+        S.Templates[Which] = std::vector<TSlot>();
+        S.Template_Built[Which] = false;
+    } else {
+        T.Slots = Template(F, S, Localizations);
+    }
     // ADR(name): the storage address, written as the literal engine writes it.
     for (size_t J = 0; J + 2 < T.Letters.size(); ++J) {
         if (T.Letters[J] != 'F' || T.Letters[J + 1] != '(' || Upper_Of(T.Slots[J]) != "ADR") continue;
@@ -383,9 +399,21 @@ size_t Indexed_Position(const TTokens& T, uint32_t Token)
     return Token == TToken_List::End ? None : T.Long->List().Position(Token);
 }
 
-size_t Indexed_Find(const TTokens& T, const std::string& Pattern)
+// The passes ask for the same few patterns again and again, once per cycle each: a call
+// site keeps the numbers of its patterns by key, each looked up at its first use (a text that
+// is no pattern fails there, as it always did). Make writes the pattern.
+template <typename TMake> int Pattern_Number(std::vector<int>& Memo, size_t Key, TMake Make)
 {
-    return Indexed_Position(T, T.Long->Leftmost(TPattern_Index::Number(Pattern)));
+    if (Key >= Memo.size()) Memo.resize(Key + 1, -1);
+    if (Memo[Key] < 0) Memo[Key] = TPattern_Index::Number(Make());
+    return Memo[Key];
+}
+
+size_t Indexed_Find(const TTokens& T, int Number) { return Indexed_Position(T, T.Long->Leftmost(Number)); }
+
+size_t Indexed_Find(const TTokens& T, std::vector<int>& Memo, size_t Key, const std::string& Pattern)
+{
+    return Indexed_Find(T, Pattern_Number(Memo, Key, [&Pattern] { return Pattern; }));
 }
 
 // The letters of the first (or last) Count tokens, fewer when the list is shorter.
@@ -417,13 +445,16 @@ size_t Indexed_Additive(const TTokens& T, char Op, bool& Inverted)
         if (Tail[0] != '*' && Tail[0] != '/') return C - 3;
     }
     if (C < 5) return None;
+    static std::vector<int> Memo[2];
+    std::vector<int>& Numbers = Memo[Op == '+' ? 0 : 1];
+    size_t Key = 0;
     for (char L : {'+', '(', ','})
         for (char After : {'+', '-', ')', ','}) {
-            size_t Q = Indexed_Find(T, L + Core + After);
+            size_t Q = Indexed_Find(T, Pattern_Number(Numbers, Key++, [&] { return L + Core + After; }));
             if (Q != None) return Q + 1;
         }
     for (char After : {'+', '-', ')', ','}) {
-        size_t Q = Indexed_Find(T, '-' + Core + After);
+        size_t Q = Indexed_Find(T, Pattern_Number(Numbers, Key++, [&] { return '-' + Core + After; }));
         if (Q != None) {
             Inverted = true;
             return Q + 1;
@@ -437,8 +468,10 @@ size_t Indexed_Parenthesis(const TTokens& T)
 {
     if (End_Letters(T, 3, false) == "(N)") return 0;
     if (Token_Count(T) < 4) return None;
+    static std::vector<int> Memo;
+    size_t Key = 0;
     for (const char* Context : {"((N)", "+(N)", "-(N)", "*(N)", "/(N)", ",(N)", "C(N)"}) {
-        size_t Q = Indexed_Find(T, Context);
+        size_t Q = Indexed_Find(T, Memo, Key++, Context);
         if (Q != None) return Q + 1;
     }
     return None;
@@ -450,8 +483,10 @@ size_t Find_Arithmetic(const TTokens& T, int Pass, bool& Inverted)
     static const char* const Element_Patterns[] = {"V(N)", "V(N,N)", "V(N,N,N)"};
     Inverted = false;
     const bool Long = T.Long != nullptr;
-    auto Find = [&T, Long](const std::string& Pattern) {
-        return Long ? Indexed_Find(T, Pattern) : T.Letters.find(Pattern);
+    // Keyed by pass.
+    static std::vector<int> Memo;
+    auto Find = [&T, Long, Pass](const std::string& Pattern) {
+        return Long ? Indexed_Find(T, Memo, static_cast<size_t>(Pass), Pattern) : T.Letters.find(Pattern);
     };
     if (Pass == 0) return Find("N/N");
     if (Pass == 1) return Find("N*N");
@@ -459,8 +494,11 @@ size_t Find_Arithmetic(const TTokens& T, int Pass, bool& Inverted)
         char Op = Pass == 2 ? '+' : '-';
         return Long ? Indexed_Additive(T, Op, Inverted) : Find_Additive_Position(T.Letters, Op, Inverted);
     }
-    if (Pass < Element_Pass())
-        return Find(Function_Pass_List()[static_cast<size_t>(Pass - First_Function_Pass)].Pattern);
+    if (Pass < Element_Pass()) {
+        const std::string& Pattern = Function_Pass_List()[static_cast<size_t>(Pass - First_Function_Pass)].Pattern;
+        return Long ? Indexed_Find(T, Pattern_Number(Memo, static_cast<size_t>(Pass), [&Pattern] { return Pattern; }))
+                    : T.Letters.find(Pattern);
+    }
     if (Pass < Parentheses_Pass()) return Find(Element_Patterns[Pass - Element_Pass()]);
     if (Pass == Parentheses_Pass()) return Long ? Indexed_Parenthesis(T) : Numeric_Parenthesis_Position(T.Letters);
     return Find("T+T");
@@ -486,22 +524,24 @@ size_t Logical_Parenthesis_Position(const TTokens& T)
     const bool Long = T.Long != nullptr;
     const size_t C = Token_Count(T);
     const std::string Head = Long ? End_Letters(T, 4, false) : T.Letters.substr(0, 4);
-    auto Find = [&T, Long](const std::string& Pattern) {
-        return Long ? Indexed_Find(T, Pattern) : T.Letters.find(Pattern);
+    static std::vector<int> Memo;
+    auto Find = [&T, Long](size_t Key, const std::string& Pattern) {
+        return Long ? Indexed_Find(T, Memo, Key, Pattern) : T.Letters.find(Pattern);
     };
     if (C > 2 && Head.compare(0, 3, "(L)") == 0) return 0;
     if (C < 4) return None;
     size_t P = Word_Call(T, false);
     if (P != None) return P + 1;
     if (Head.compare(0, 4, "((L)") == 0) return 1;
-    if ((P = Find("((L)")) != None) return P + 1;
-    return Find("(L))");
+    if ((P = Find(0, "((L)")) != None) return P + 1;
+    return Find(1, "(L))");
 }
 
 size_t Find_Logic(const TTokens& T, int Pass)
 {
-    auto Find = [&T](const std::string& Pattern) {
-        return T.Long != nullptr ? Indexed_Find(T, Pattern) : T.Letters.find(Pattern);
+    static std::vector<int> Memo;  // keyed by pass
+    auto Find = [&T, Pass](const std::string& Pattern) {
+        return T.Long != nullptr ? Indexed_Find(T, Memo, static_cast<size_t>(Pass), Pattern) : T.Letters.find(Pattern);
     };
     switch (Pass) {
     case 0: return Find("NCN");

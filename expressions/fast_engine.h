@@ -82,7 +82,11 @@ inline std::string Upper_Of(const TSlot& S) { return S.Upper != nullptr ? *S.Upp
 TScan& Fast_Scan(TForm1& F, const std::string& Text, std::unique_ptr<TScan>& Own);
 // The tokenizer's substitutions on slots; false after a bad character. Entry receives the
 // scan, which keeps the plans of the text.
-bool Fast_Tokenize(TForm1& F, const std::string& Text, TTokens& T, TScan*& Entry, int Localizations);
+// Take_Long_Template: for a text of at least Long_Template_Tokens tokens, which is compiled
+// once, the scan's template becomes T's slots instead of being copied.
+constexpr size_t Long_Template_Tokens = 4096;
+bool Fast_Tokenize(TForm1& F, const std::string& Text, TTokens& T, TScan*& Entry, int Localizations,
+                   bool Take_Long_Template = false);
 // Lists longer than this many tokens are reduced on a pattern index; tests set 0 to run every
 // list that way. Returns the threshold it replaces.
 size_t Set_Long_Reduction_Threshold(size_t Tokens);

@@ -16,10 +16,13 @@ void TToken_List::Build(size_t Count)
     for (size_t I = 1; I <= Count; ++I) Tree[I] = static_cast<int32_t>(I & (~I + 1));
     Top_Bit = 1;
     while (Top_Bit * 2 <= Count) Top_Bit *= 2;
+    Known_Token = End;
 }
 
 uint32_t TToken_List::At(size_t P) const
 {
+    if (Known_Token != End && P >= Known_Position && P - Known_Position <= 4)
+        return After(Known_Token, P - Known_Position);
     // The smallest I whose prefix holds P + 1 present tokens, found bit by bit.
     size_t I = 0;
     int64_t Left = static_cast<int64_t>(P) + 1;
@@ -29,14 +32,19 @@ uint32_t TToken_List::At(size_t P) const
             Left -= Tree[I];
         }
     }
-    return static_cast<uint32_t>(I);  // tree node I + 1 is token I
+    // Tree node I + 1 is token I.
+    Known_Position = P;
+    Known_Token = static_cast<uint32_t>(I);
+    return Known_Token;
 }
 
 size_t TToken_List::Position(uint32_t Token) const
 {
     int64_t Before = 0;
     for (size_t I = Token; I > 0; I -= I & (~I + 1)) Before += Tree[I];
-    return static_cast<size_t>(Before);
+    Known_Position = static_cast<size_t>(Before);
+    Known_Token = Token;
+    return Known_Position;
 }
 
 uint32_t TToken_List::After(uint32_t Token, size_t K) const
@@ -52,4 +60,5 @@ void TToken_List::Remove(uint32_t Token)
     if (N != End) Preceding[N] = P; else Tail = P;
     for (size_t I = Token + 1; I < Tree.size(); I += I & (~I + 1)) --Tree[I];
     --Present;
+    Known_Token = End;
 }

@@ -57,7 +57,10 @@ struct TInstruction {
                          // in a running sum
     uint32_t Target = 0;
     uint32_t Args[3] = {0, 0, 0};  // registers
-    uint32_t First_Call_Arg = 0;   // Call: its registers in Call_Args
+    union {
+        uint32_t First_Call_Arg = 0;  // Call: its registers in Call_Args
+        uint32_t Plain_Indexes;       // Element: bit D when index D is a computed number
+    };
     // Loads and elements name a variable, calls a function: 32 bytes an instruction.
     union {
         TVariable_Slot Variable{};
@@ -147,6 +150,35 @@ bool Comparison_Of(const std::string& Op, TCompare& C)
 
 }  // namespace
 
+// The quick form of the commonest small expressions: at most three operands (variables,
+// elements of one index, literals) and at most two of + - *, or one comparison. While every
+// value on the way is a whole number below 1E15 (the operands as read, the results as
+// computed), the form computes exactly what the code does, from the variables alone, without
+// touching code or registers; otherwise the code runs.
+struct TQuick_Operand {
+    enum : uint8_t { Literal, Integer, Real, Integer_Element, Real_Element };
+    uint8_t Kind = Literal;
+    uint8_t Index_Kind = Literal;  // an element's index: Literal, Integer or Real
+    uint16_t Load = 0;             // the instruction the operand's entry is copied from
+    uint16_t Index_Load = 0;       // the one of an element's index variable
+    int32_t Entry = 0, Index_Entry = 0;
+    double Value = 0;              // a literal's value, or an element's literal index
+};
+
+struct TQuick_Op {
+    TCode Code = TCode::Add;
+    uint8_t Detail = 0;     // a comparison's kind
+    uint8_t A = 0, B = 0;   // values: operands 0 to 2, then the results of the operations
+};
+
+struct TQuick_Form {
+    uint8_t Operands = 0;   // none: no quick form
+    uint8_t Ops = 0;
+    uint8_t Result = 0;     // the value the form gives
+    TQuick_Operand Operand[3];
+    TQuick_Op Op[2];
+};
+
 // The tables of a form. Of a finished form, the code and the registers lie in the arena of
 // compiled forms just after the form itself, and everything else in a second arena: a loop
 // through thousands of compiled statements then reads, for each, one short stretch of memory.
@@ -186,6 +218,7 @@ struct TCompiled_Expression {
     TInstruction* Last = nullptr;
     TRegister* Regs = nullptr;
     TExpression_Tables* Tables;  // a builder's own; a finished form's in the arenas
+    TQuick_Form Quick;
 
     TCompiled_Expression() : Tables(new TExpression_Tables) {}
     TCompiled_Expression(const TCompiled_Expression& Built, std::pmr::memory_resource* Hot,
@@ -230,7 +263,7 @@ TForm_Arena& Arena_To_Fill()
 TCompiled_Expression::TCompiled_Expression(const TCompiled_Expression& Built, std::pmr::memory_resource* Hot,
                                            std::pmr::memory_resource* Cold)
     : Entry(Built.Entry), Separator(Built.Separator), Resolved(Built.Resolved), In_Arena(true),
-      Result(Built.Result), Epoch(Built.Epoch), Scope(Built.Scope)
+      Result(Built.Result), Epoch(Built.Epoch), Scope(Built.Scope), Quick(Built.Quick)
 {
     // Made here, after the form: the code and registers follow it in the hot arena.
     void* Place = Cold->allocate(sizeof(TExpression_Tables), alignof(TExpression_Tables));
@@ -659,6 +692,20 @@ void Mark_Running_Sums(TCompiled_Expression& E)
     }
 }
 
+// An element's index that is a computed number (no literal, no text carried) is read from
+// its register alone, without the register's other tables.
+void Mark_Plain_Indexes(TCompiled_Expression& E)
+{
+    for (TInstruction& I : E.Tables->Code) {
+        if (I.Code != TCode::Element) continue;
+        I.Plain_Indexes = 0;
+        for (int D = 0; D < I.Detail; ++D) {
+            const TRegister_Info& Info = E.Tables->Info[I.Args[D]];
+            if (!Info.Literal && !Info.Carries_Text && Info.Letter == 'N') I.Plain_Indexes |= 1u << D;
+        }
+    }
+}
+
 // --- Running ---
 
 // Loads and elements read their entry from the instruction itself, one memory step less.
@@ -668,6 +715,95 @@ void Copy_Entries(TCompiled_Expression& E)
         if (I.Code == TCode::Load_Integer || I.Code == TCode::Load_Real || I.Code == TCode::Load_String ||
             I.Code == TCode::Element)
             I.Variable.Entry = E.Tables->Names[I.Variable.Name].Index;
+    for (size_t K = 0; K < E.Quick.Operands; ++K) {
+        TQuick_Operand& O = E.Quick.Operand[K];
+        if (O.Kind != TQuick_Operand::Literal) O.Entry = E.Tables->Code[O.Load].Variable.Entry;
+        if (O.Index_Kind != TQuick_Operand::Literal) O.Index_Entry = E.Tables->Code[O.Index_Load].Variable.Entry;
+    }
+}
+
+// The quick form of E, when its code is one (see TQuick_Form); left empty otherwise.
+void Make_Quick(TCompiled_Expression& E)
+{
+    const TExpression_Tables& T = *E.Tables;
+    TQuick_Form Q;
+    if (T.Code.size() > 8) return;
+    // What each register is for the quick form: a value number, or none.
+    std::vector<int> Value(T.Registers.size(), -1);
+    auto Plain_Literal = [&T](uint32_t R) {
+        return T.Info[R].Literal && T.Info[R].Letter == 'N' && T.Registers[R].Whole;
+    };
+    // A simple operand of an operation or an element's index: a literal or a variable. An
+    // index reads a literal as the strict integer its text is, when it is one.
+    auto Operand = [&](uint32_t R, TQuick_Operand& O, bool Index) {
+        if (Plain_Literal(R)) {
+            if (Index && !T.Info[R].Strict_Ok) return false;
+            O.Kind = TQuick_Operand::Literal;
+            O.Value = Index ? T.Info[R].Strict : T.Registers[R].Exact;
+            return true;
+        }
+        for (size_t K = 0; K < T.Code.size(); ++K) {
+            const TInstruction& I = T.Code[K];
+            if (I.Target != R || (I.Code != TCode::Load_Integer && I.Code != TCode::Load_Real)) continue;
+            O.Kind = I.Code == TCode::Load_Integer ? TQuick_Operand::Integer : TQuick_Operand::Real;
+            O.Load = static_cast<uint16_t>(K);
+            return true;
+        }
+        return false;
+    };
+    auto Take = [&](uint32_t R) {
+        if (Value[R] >= 0) return true;
+        if (Q.Operands == 3) return false;
+        TQuick_Operand& O = Q.Operand[Q.Operands];
+        if (!Operand(R, O, false)) {
+            // An element of one index, itself a literal or a variable.
+            size_t K = 0;
+            while (K < T.Code.size() && T.Code[K].Target != R) ++K;
+            if (K == T.Code.size() || T.Code[K].Code != TCode::Element || T.Code[K].Detail != 1) return false;
+            const int Type = Element_Type_Of_Kind(T.Names[T.Code[K].Variable.Name].Kind);
+            if (Type == 1) return false;
+            TQuick_Operand Index;
+            if (!Operand(T.Code[K].Args[0], Index, true)) return false;
+            O.Kind = Type == 0 ? TQuick_Operand::Integer_Element : TQuick_Operand::Real_Element;
+            O.Load = static_cast<uint16_t>(K);
+            O.Index_Kind = Index.Kind;
+            O.Index_Load = Index.Load;
+            O.Value = Index.Value;
+        }
+        Value[R] = Q.Operands++;
+        return true;
+    };
+    // The operations, in order; every other instruction is a load or an element an operand
+    // reads.
+    size_t Loads = 0;
+    for (const TInstruction& I : T.Code) {
+        if (I.Code == TCode::Load_Integer || I.Code == TCode::Load_Real || I.Code == TCode::Element) {
+            ++Loads;
+            continue;
+        }
+        const bool Arithmetic = I.Code == TCode::Add || I.Code == TCode::Subtract || I.Code == TCode::Multiply;
+        if (!Arithmetic && I.Code != TCode::Compare_Numbers) return;
+        if (Q.Ops == 2 || (I.Code == TCode::Compare_Numbers && T.Code.size() - Loads != 1)) return;
+        if (!Take(I.Args[0]) || !Take(I.Args[1])) return;
+        TQuick_Op& Op = Q.Op[Q.Ops];
+        Op.Code = I.Code;
+        Op.Detail = I.Code == TCode::Compare_Numbers ? I.Detail : 0;
+        Op.A = static_cast<uint8_t>(Value[I.Args[0]]);
+        Op.B = static_cast<uint8_t>(Value[I.Args[1]]);
+        Value[I.Target] = 3 + Q.Ops++;
+    }
+    if (Q.Ops == 0 && !Take(E.Result)) return;
+    if (Value[E.Result] < 0) return;
+    // Every load and element is an operand's, or an operand's index: none is left over.
+    size_t Used = 0;
+    for (size_t K = 0; K < Q.Operands; ++K) {
+        const TQuick_Operand& O = Q.Operand[K];
+        if (O.Kind != TQuick_Operand::Literal) ++Used;
+        if (O.Kind >= TQuick_Operand::Integer_Element && O.Index_Kind != TQuick_Operand::Literal) ++Used;
+    }
+    if (Used != Loads) return;
+    Q.Result = static_cast<uint8_t>(Value[E.Result]);
+    E.Quick = Q;
 }
 
 bool Resolve(TForm1& F, TCompiled_Expression& E)
@@ -871,14 +1007,20 @@ bool Compare(TCompare C, double A, double B)
 bool Element(TForm1& F, TCompiled_Expression& E, const TInstruction& I)
 {
     int32_t Indexes[3] = {0, 0, 0};
-    for (int D = 0; D < I.Detail; ++D)
-        if (!Strict_Of(E, I.Args[D], Indexes[D])) return false;
+    for (int D = 0; D < I.Detail; ++D) {
+        // A whole number in range is its own strict integer (as Strict_Of finds).
+        const TRegister& X = E.Regs[I.Args[D]];
+        if ((I.Plain_Indexes >> D & 1) != 0 && X.Whole && X.Exact >= -2147483647.0 && X.Exact <= 2147483647.0)
+            Indexes[D] = static_cast<int32_t>(X.Exact);
+        else if (!Strict_Of(E, I.Args[D], Indexes[D]))
+            return false;
+    }
     const int32_t Index = I.Variable.Entry;
     if (Index == 0) return false;
     const Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(Index)];
     if (!Index_Fits(V, I.Detail, Indexes[0], Indexes[1], Indexes[2])) return false;
     size_t Offset = Element_Offset(V, Indexes[0], Indexes[1], Indexes[2]);
-    TRegister& R = E.Tables->Registers[I.Target];
+    TRegister& R = E.Regs[I.Target];
     switch (Element_Type_Of_Kind(V.Kind)) {
     case 0:
         R.Set_Whole(V.Int_Elements[Offset]);
@@ -1128,6 +1270,8 @@ std::shared_ptr<TCompiled_Expression> Compile_Expression(TForm1& F, const std::s
     E->Result = static_cast<uint32_t>(B.Symbol(0).Register);
     Fuse_Int_Of_Quotient(*E);
     Mark_Running_Sums(*E);
+    Mark_Plain_Indexes(*E);
+    Make_Quick(*E);
     Copy_Entries(*E);
     for (size_t R = 0; R < E->Tables->Registers.size(); ++R)
         if (!E->Tables->Info[R].Literal && (E->Tables->Info[R].Letter == 'T' || E->Tables->Info[R].Carries_Text))
@@ -1144,8 +1288,79 @@ std::shared_ptr<TCompiled_Expression> Compile_Expression(TForm1& F, const std::s
     return Into_Arena(*E);
 }
 
+namespace {
+
+// A whole number below 1E15 read from X; false for any other.
+[[gnu::always_inline]] inline bool Whole_Value(double X, double& W)
+{
+    if (!(X > -1e15 && X < 1e15) || static_cast<double>(static_cast<int64_t>(X)) != X) return false;
+    W = X + 0.0;  // no negative zero, as a register holds it
+    return true;
+}
+
+[[gnu::always_inline]] inline bool Quick_Operand(const std::vector<Tableau_Variables>& V, const TQuick_Operand& O,
+                                                 double& W)
+{
+    switch (O.Kind) {
+    case TQuick_Operand::Literal: W = O.Value; return true;
+    case TQuick_Operand::Integer: W = V[static_cast<size_t>(O.Entry)].Integer_Value; return true;
+    case TQuick_Operand::Real: return Whole_Value(V[static_cast<size_t>(O.Entry)].Real_Value, W);
+    default: break;
+    }
+    // An element: its index as Strict_Of reads it from a register.
+    double X = O.Value;
+    if (O.Index_Kind == TQuick_Operand::Integer) X = V[static_cast<size_t>(O.Index_Entry)].Integer_Value;
+    else if (O.Index_Kind == TQuick_Operand::Real && !Whole_Value(V[static_cast<size_t>(O.Index_Entry)].Real_Value, X))
+        return false;
+    if (!(X >= -2147483647.0 && X <= 2147483647.0) || O.Entry == 0) return false;
+    const int32_t Index = static_cast<int32_t>(X);
+    const Tableau_Variables& A = V[static_cast<size_t>(O.Entry)];
+    if (!Index_Fits(A, 1, Index, 0, 0)) return false;
+    const size_t Offset = Element_Offset(A, Index, 0, 0);
+    if (O.Kind == TQuick_Operand::Integer_Element) {
+        W = A.Int_Elements[Offset];
+        return true;
+    }
+    return Whole_Value(A.Real_Elements[Offset], W);
+}
+
+// The quick form's value; false when there is none or the code is to compute this one.
+[[gnu::always_inline]] inline bool Run_Quick(TForm1& F, const TCompiled_Expression& E, double& Result)
+{
+    const TQuick_Form& Q = E.Quick;
+    if (Q.Operands == 0 || F.Decimal_Separator != E.Separator || !E.Resolved || E.Epoch != F.Variables.Epoch ||
+        E.Scope != F.Variables.Scope)
+        return false;
+    const std::vector<Tableau_Variables>& V = F.Variables.Entries;
+    double W[5];
+    for (size_t K = 0; K < Q.Operands; ++K)
+        if (!Quick_Operand(V, Q.Operand[K], W[K])) return false;
+    for (size_t K = 0; K < Q.Ops; ++K) {
+        const TQuick_Op& Op = Q.Op[K];
+        const double A = W[Op.A], B = W[Op.B];
+        double X;
+        switch (Op.Code) {
+        case TCode::Add: X = A + B; break;
+        case TCode::Subtract: X = A - B; break;
+        case TCode::Multiply: X = A * B; break;
+        default: X = Compare(static_cast<TCompare>(Op.Detail), A, B); break;
+        }
+        // Exact below 1E15; beyond, the code rounds to 15 digits.
+        if (!(X > -1e15 && X < 1e15)) return false;
+        W[3 + K] = X + 0.0;
+    }
+    Result = W[Q.Result];
+    // What a run of the code that went as recorded leaves.
+    F.Expression_Error = false;
+    F.Pass_Changed = false;
+    return true;
+}
+
+}  // namespace
+
 bool Run_Compiled(TForm1& F, TCompiled_Expression& E, double& Number)
 {
+    if (Run_Quick(F, E, Number)) return true;
     if (!Execute(F, E)) return false;
     Number = E.Regs[E.Result].Value_As_Double();
     return true;
@@ -1177,6 +1392,10 @@ bool Run_Compiled_Number_Text(TForm1& F, TCompiled_Expression& E, std::string& T
 
 bool Run_Compiled(TForm1& F, TCompiled_Expression& E, bool& Truth)
 {
+    if (double X; Run_Quick(F, E, X)) {
+        Truth = X != 0;
+        return true;
+    }
     if (!Execute(F, E)) return false;
     Truth = E.Regs[E.Result].Exact != 0;
     return true;

@@ -68,7 +68,11 @@ struct TOp {
 // Pass numbers of an arithmetic cycle: 0 division, 1 multiplication, 2 addition,
 // 3 subtraction, the function passes, the three element passes, parentheses, concatenation.
 constexpr int First_Function_Pass = 4;
-inline int Element_Pass() { return First_Function_Pass + static_cast<int>(Function_Pass_List().size()); }
+inline int Element_Pass()
+{
+    static const int Pass = First_Function_Pass + static_cast<int>(Function_Pass_List().size());
+    return Pass;
+}
 inline int Parentheses_Pass() { return Element_Pass() + 3; }
 inline int Concatenation_Pass() { return Parentheses_Pass() + 1; }
 inline int Arithmetic_Passes() { return Concatenation_Pass() + 1; }

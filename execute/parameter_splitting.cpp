@@ -98,23 +98,36 @@ std::string Extrait_Gauche_READ(const std::string& Text)
     return Text;
 }
 
-bool Extrait_Gauche_DIM(std::string& List, std::string& Item)
+bool Next_Dim_Item(const std::string& List, size_t& Position, std::string& Item)
 {
-    if (List.empty()) return false;
-    List = Trim(List);
+    if (Position == std::string::npos) return false;
+    size_t B = Position, E = List.size();
+    while (B < E && Is_Trim_Character(static_cast<unsigned char>(List[B]))) ++B;
+    while (E > B && Is_Trim_Character(static_cast<unsigned char>(List[E - 1]))) --E;
     bool In_Parentheses = false;  // a flag, not a depth: A(B(1),2) cuts wrongly by design
-    for (size_t I = 0; I < List.size(); ++I) {
+    for (size_t I = B; I < E; ++I) {
         char C = List[I];
         if (C == '(') In_Parentheses = true;
         else if (C == ')') In_Parentheses = false;
         else if (C == ',' && !In_Parentheses) {
-            Item = Trim(List.substr(0, I));
-            List = Trim(List.substr(I + 1));
+            Item = Trim(List.substr(B, I - B));
+            // Nothing but blanks after the comma: the list is over.
+            Position = I + 1;
+            while (Position < E && Is_Trim_Character(static_cast<unsigned char>(List[Position]))) ++Position;
+            if (Position >= E) Position = std::string::npos;
             return true;
         }
     }
-    Item = List;
-    List.clear();
+    Item = List.substr(B, E - B);
+    Position = std::string::npos;
+    return true;
+}
+
+bool Extrait_Gauche_DIM(std::string& List, std::string& Item)
+{
+    size_t Position = List.empty() ? std::string::npos : 0;
+    if (!Next_Dim_Item(List, Position, Item)) return false;
+    List = Position == std::string::npos ? std::string() : Trim(List.substr(Position));
     return true;
 }
 

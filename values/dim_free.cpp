@@ -100,9 +100,9 @@ bool Declare_Scalar_Item(TForm1& F, const std::string& Item, const TLocal_Owner*
 
 void Declare_List(TForm1& F, const std::string& Declarations, const TLocal_Owner* Owner)
 {
-    std::string List = Declarations;
     std::string Item;
-    while (Extrait_Gauche_DIM(List, Item)) {
+    size_t Position = Declarations.empty() ? std::string::npos : 0;
+    while (Next_Dim_Item(Declarations, Position, Item)) {
         if (Item.empty()) {
             Report_Error(F, 27);
             return;

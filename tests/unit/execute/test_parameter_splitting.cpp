@@ -1,6 +1,9 @@
 // The parameter cutters and their deliberately different quote and parenthesis rules.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "execute/execute.h"
 #include "support/test_form.h"
 
@@ -68,6 +71,45 @@ TEST(List_Cutters, Quote_And_Parenthesis_Rules)
 }
 
 // TO and STEP are found outside string literals, and STEP only where a word starts.
+// The DIM cutter read with a cursor gives the items the cutting one gives, blanks, empty
+// items, a trailing comma and the parenthesis flag included; a long list stays linear.
+TEST(List_Cutters, Dim_Items_By_Cursor)
+{
+    struct Case {
+        const char* List;
+        std::vector<std::string> Items;
+    };
+    const Case Cases[] = {
+        {"A, B", {"A", "B"}},
+        {"  A ,  B  ", {"A", "B"}},
+        {"A,,B", {"A", "", "B"}},
+        {"A, B,", {"A", "B"}},
+        {"A, B, ", {"A", "B"}},
+        {"   ", {""}},
+        {"A(1,2), B", {"A(1,2)", "B"}},
+        {"A(B(1),2), C", {"A(B(1)", "2)", "C"}},
+        {"", {}},
+        {",A", {"", "A"}},
+        {"A\t,\tB(3)\t", {"A", "B(3)"}},
+    };
+    for (const Case& C : Cases) {
+        std::vector<std::string> By_Cursor, By_Cutting;
+        std::string Item, List = C.List;
+        size_t Position = List.empty() ? std::string::npos : 0;
+        while (Next_Dim_Item(List, Position, Item)) By_Cursor.push_back(Item);
+        while (Extrait_Gauche_DIM(List, Item)) By_Cutting.push_back(Item);
+        EXPECT_EQ(By_Cursor, C.Items) << '"' << C.List << '"';
+        EXPECT_EQ(By_Cutting, C.Items) << '"' << C.List << '"';
+    }
+    std::string Long;
+    for (int I = 0; I < 200000; ++I) Long += "V" + std::to_string(I) + ", ";
+    size_t Position = 0, Count = 0;
+    std::string Item;
+    while (Next_Dim_Item(Long, Position, Item)) ++Count;
+    EXPECT_EQ(Count, 200000u);
+    EXPECT_EQ(Item, "V199999");
+}
+
 TEST(For_Header, Cuts_At_To_And_Step_Words)
 {
     struct Case {

@@ -707,7 +707,16 @@ bool Run(TForm1& F, TCompiled_Line& L);
 
 // The forms with work of their own run out of line: Run itself stays a dispatch that hands
 // over to them without a frame of its own.
-[[gnu::noinline]] bool Run_Assign(TForm1& F, TCompiled_Line& L) { return L.Variable.Find(F) && Store(F, L, 0); }
+[[gnu::noinline]] bool Run_Assign(TForm1& F, TCompiled_Line& L)
+{
+    if (!L.Variable.Find(F)) return false;
+    if (L.Variable.Kind != Kind_Real) return Store(F, L, 0);
+    // The commonest target, stored without the general store's choices.
+    double X;
+    if (!Run_Compiled(F, *L.Value, X)) return false;
+    F.Variables.Entries[static_cast<size_t>(L.Variable.Index)].Real_Value = X;
+    return true;
+}
 
 [[gnu::noinline]] bool Run_Block_If(TForm1& F, TCompiled_Line& L)
 {

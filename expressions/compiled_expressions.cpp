@@ -861,6 +861,9 @@ bool Resolve(TForm1& F, TCompiled_Expression& E)
 {
     long double Canonical;
     if (!Canonical_At_Scale(X, R.Scale, Canonical)) return false;
+    // A result below the least normal number shows as its digits, which read back as 0:
+    // the engine keeps that text.
+    if (__builtin_expect(Canonical == 0, 0) && X != 0) return false;
     R.Set_Extended(Canonical);
     return true;
 }

@@ -46,12 +46,18 @@ long double Number_Of(TForm1& F, TSlot& S)
     return S.Value;
 }
 
-TSlot Number_Slot(long double X)
+TSlot Number_Slot(const TForm1& F, long double X)
 {
     TSlot S;
     if (std::isfinite(X)) {
         S.Value = Canonical_Number(X);
         S.Has_Value = true;
+        // A result below the least normal number is written as its digits, which read back
+        // as 0: the text is what shows, as the literal engine shows it.
+        if (__builtin_expect(S.Value == 0, 0) && X != 0) {
+            S.Text = Format_Number(F, X);
+            S.Has_Text = true;
+        }
     } else {
         S.Text = std::isnan(X) ? "NAN" : X < 0 ? "-INF" : "INF";
         S.Has_Text = true;
@@ -275,7 +281,7 @@ bool Fast_Tokenize(TForm1& F, const std::string& Text, TTokens& T, TScan*& Entry
         case Kind_Real: {
             double Value;
             if (!(Slot.System_Name && System_Real_Value(F, Upper, Value))) Value = V.Real_Value;
-            Slot = Number_Slot(Value);
+            Slot = Number_Slot(F, Value);
             T.Letters[I] = 'N';
             break;
         }
@@ -347,7 +353,7 @@ TOutcome_Of_Pass Apply_Element(TForm1& F, TTokens& T, size_t P, int Count)
         break;
     }
     case 1: Replace(F, T, P, Length, Text_Slot(V.Str_Elements[Offset]), 'T'); break;
-    default: Replace(F, T, P, Length, Number_Slot(V.Real_Elements[Offset]), 'N'); break;
+    default: Replace(F, T, P, Length, Number_Slot(F, V.Real_Elements[Offset]), 'N'); break;
     }
     return TOutcome_Of_Pass::Done;
 }
@@ -361,14 +367,14 @@ TOutcome_Of_Pass Apply_Arithmetic(TForm1& F, TTokens& T, int Pass, size_t P, boo
             Set_Expression_Error(F, "Error when dividing", "Erreur pendant la division");
             return TOutcome_Of_Pass::Failed;
         }
-        Replace(F, T, P, 3, Number_Slot(A / B), 'N');
+        Replace(F, T, P, 3, Number_Slot(F, A / B), 'N');
     } else if (Pass == 1) {
         long double A = Number_Of(F, Slot_At(T, P)), B = Number_Of(F, Slot_At(T, P, 2));
-        Replace(F, T, P, 3, Number_Slot(A * B), 'N');
+        Replace(F, T, P, 3, Number_Slot(F, A * B), 'N');
     } else if (Pass <= 3) {
         long double A = Number_Of(F, Slot_At(T, P)), B = Number_Of(F, Slot_At(T, P, 2));
         bool Add = (Pass == 2) != Inverted;
-        Replace(F, T, P, 3, Number_Slot(Add ? A + B : A - B), 'N');
+        Replace(F, T, P, 3, Number_Slot(F, Add ? A + B : A - B), 'N');
     } else if (Pass < Element_Pass()) {
         const TFunction_Pass_Info& Info = Function_Pass_List()[static_cast<size_t>(Pass - First_Function_Pass)];
         const TFunction_Entry* E = Find_Function(Info.Family, Upper_Of(Slot_At(T, P)), Info.Arguments);

@@ -37,6 +37,7 @@ struct TTrie {
     std::vector<std::array<int16_t, 16>> Next;  // -1: no edge
     std::vector<int> Ends;                      // the pattern ending at a node, -1 when none
     size_t Longest = 0;
+    std::array<uint8_t, 256> Longest_From{};    // by first letter: its longest pattern's length
 
     TTrie()
     {
@@ -65,6 +66,8 @@ struct TTrie {
             }
             Ends[static_cast<size_t>(Node)] = static_cast<int>(I);
             Longest = std::max(Longest, Patterns[I].size());
+            uint8_t& From = Longest_From[static_cast<unsigned char>(Patterns[I][0])];
+            From = std::max<uint8_t>(From, static_cast<uint8_t>(Patterns[I].size()));
         }
     }
 };
@@ -151,10 +154,14 @@ uint32_t TPattern_Index::Leftmost(int Pattern)
 void TPattern_Index::Replace(uint32_t Token, size_t Count, char Letter)
 {
     // Only patterns that start up to the longest one's length before the rewrite, or inside
-    // it, can change.
+    // it, can change; of those before it, only ones long enough to reach it.
+    const TTrie& T = Trie();
     uint32_t From = Token;
-    for (size_t K = 1; K < Trie().Longest && Tokens.Previous(From) != TToken_List::End; ++K)
+    size_t Back = 0;
+    while (Back + 1 < T.Longest && Tokens.Previous(From) != TToken_List::End) {
         From = Tokens.Previous(From);
+        ++Back;
+    }
     for (size_t K = 1; K < Count; ++K) {
         uint32_t Gone = Tokens.Next(Token);
         Starts[Gone] = {0, 0};
@@ -162,8 +169,9 @@ void TPattern_Index::Replace(uint32_t Token, size_t Count, char Letter)
     }
     Letters_Of[Token] = Letter;
     Not_Word[Token] = false;  // a rewrite never leaves a word
-    for (uint32_t K = From;; K = Tokens.Next(K)) {
-        Set_Starts(K, Matches_At(K));
+    for (uint32_t K = From;; K = Tokens.Next(K), --Back) {
+        if (Back == 0 || T.Longest_From[static_cast<unsigned char>(Letters_Of[K])] > Back)
+            Set_Starts(K, Matches_At(K));
         if (K == Token) break;
     }
 }

@@ -484,30 +484,51 @@ size_t Indexed_Parenthesis(const TTokens& T)
 }
 
 // Where arithmetic pass Pass finds its first occurrence; None when nowhere.
+const char* const Element_Patterns[] = {"V(N)", "V(N,N)", "V(N,N,N)"};
+
+// On a long list, what each arithmetic pass of one pattern looks for: the pattern's number,
+// and a letter it holds, without which it cannot be there (addition, subtraction and
+// parentheses have rules of their own, Number -1).
+struct TLong_Pass {
+    int Number = -1;
+    char Needs = 0;
+};
+
+const std::vector<TLong_Pass>& Long_Passes()
+{
+    static const std::vector<TLong_Pass> Passes = [] {
+        std::vector<TLong_Pass> P(static_cast<size_t>(Arithmetic_Passes()));
+        P[0] = {TPattern_Index::Number("N/N"), '/'};
+        P[1] = {TPattern_Index::Number("N*N"), '*'};
+        const std::vector<TFunction_Pass_Info>& Functions = Function_Pass_List();
+        for (size_t I = 0; I < Functions.size(); ++I)
+            P[First_Function_Pass + I] = {TPattern_Index::Number(Functions[I].Pattern), Functions[I].Family};
+        for (int K = 0; K < 3; ++K)
+            P[static_cast<size_t>(Element_Pass() + K)] = {TPattern_Index::Number(Element_Patterns[K]), 'V'};
+        P[static_cast<size_t>(Concatenation_Pass())] = {TPattern_Index::Number("T+T"), 'T'};
+        return P;
+    }();
+    return Passes;
+}
+
 size_t Find_Arithmetic(const TTokens& T, int Pass, bool& Inverted)
 {
-    static const char* const Element_Patterns[] = {"V(N)", "V(N,N)", "V(N,N,N)"};
     Inverted = false;
-    const bool Long = T.Long != nullptr;
-    // Keyed by pass.
-    static std::vector<int> Memo;
-    auto Find = [&T, Long, Pass](const std::string& Pattern) {
-        return Long ? Indexed_Find(T, Memo, static_cast<size_t>(Pass), Pattern) : T.Letters.find(Pattern);
-    };
-    if (Pass == 0) return Find("N/N");
-    if (Pass == 1) return Find("N*N");
-    if (Pass <= 3) {
-        char Op = Pass == 2 ? '+' : '-';
-        return Long ? Indexed_Additive(T, Op, Inverted) : Find_Additive_Position(T.Letters, Op, Inverted);
+    if (T.Long != nullptr) {
+        if (Pass == 2 || Pass == 3) return Indexed_Additive(T, Pass == 2 ? '+' : '-', Inverted);
+        if (Pass == Parentheses_Pass()) return Indexed_Parenthesis(T);
+        const TLong_Pass& L = Long_Passes()[static_cast<size_t>(Pass)];
+        return T.Long->Count_Of(L.Needs) == 0 ? None : Indexed_Find(T, L.Number);
     }
-    if (Pass < Element_Pass()) {
-        const std::string& Pattern = Function_Pass_List()[static_cast<size_t>(Pass - First_Function_Pass)].Pattern;
-        return Long ? Indexed_Find(T, Pattern_Number(Memo, static_cast<size_t>(Pass), [&Pattern] { return Pattern; }))
-                    : T.Letters.find(Pattern);
-    }
-    if (Pass < Parentheses_Pass()) return Find(Element_Patterns[Pass - Element_Pass()]);
-    if (Pass == Parentheses_Pass()) return Long ? Indexed_Parenthesis(T) : Numeric_Parenthesis_Position(T.Letters);
-    return Find("T+T");
+    const std::string& Letters = T.Letters;
+    if (Pass == 0) return Letters.find("N/N");
+    if (Pass == 1) return Letters.find("N*N");
+    if (Pass <= 3) return Find_Additive_Position(Letters, Pass == 2 ? '+' : '-', Inverted);
+    if (Pass < Element_Pass())
+        return Letters.find(Function_Pass_List()[static_cast<size_t>(Pass - First_Function_Pass)].Pattern);
+    if (Pass < Parentheses_Pass()) return Letters.find(Element_Patterns[Pass - Element_Pass()]);
+    if (Pass == Parentheses_Pass()) return Numeric_Parenthesis_Position(Letters);
+    return Letters.find("T+T");
 }
 
 void Put_Truth(TForm1& F, TTokens& T, size_t P, size_t Count, bool Value)

@@ -131,6 +131,8 @@ void TPattern_Index::Build(const std::string& Letters, std::vector<bool> Is_Not)
 {
     static_assert(sizeof(uint64_t) * 8 * 2 >= 128);
     Letters_Of = Letters;
+    Letter_Counts.fill(0);
+    for (char C : Letters) ++Letter_Counts[static_cast<unsigned char>(C)];
     Not_Word = std::move(Is_Not);
     Tokens.Build(Letters.size());
     Starts.assign(Letters.size(), {0, 0});
@@ -165,8 +167,11 @@ void TPattern_Index::Replace(uint32_t Token, size_t Count, char Letter)
     for (size_t K = 1; K < Count; ++K) {
         uint32_t Gone = Tokens.Next(Token);
         Starts[Gone] = {0, 0};
+        --Letter_Counts[static_cast<unsigned char>(Letters_Of[Gone])];
         Tokens.Remove(Gone);
     }
+    --Letter_Counts[static_cast<unsigned char>(Letters_Of[Token])];
+    ++Letter_Counts[static_cast<unsigned char>(Letter)];
     Letters_Of[Token] = Letter;
     Not_Word[Token] = false;  // a rewrite never leaves a word
     for (uint32_t K = From;; K = Tokens.Next(K), --Back) {

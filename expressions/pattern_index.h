@@ -23,6 +23,9 @@ public:
     void Build(const std::string& Letters, std::vector<bool> Is_Not);
     const TToken_List& List() const { return Tokens; }
     char Letter(uint32_t Token) const { return Letters_Of[Token]; }
+    // How many tokens left have this letter: a pass whose pattern needs one there is not
+    // looks no further.
+    size_t Count_Of(char Letter) const { return Letter_Counts[static_cast<unsigned char>(Letter)]; }
     // The first token where the pattern starts, End when none.
     uint32_t Leftmost(int Pattern);
     // Token and the Count - 1 after it become one token with this letter.
@@ -34,6 +37,7 @@ private:
 
     TToken_List Tokens;
     std::string Letters_Of;
+    std::array<size_t, 256> Letter_Counts{};
     std::vector<bool> Not_Word;
     std::vector<std::array<uint64_t, 2>> Starts;   // per token: the patterns starting there
     std::vector<std::vector<uint32_t>> Candidates;  // per pattern: min-heap, stale entries allowed

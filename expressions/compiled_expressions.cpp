@@ -12,6 +12,7 @@
 // does: nothing has happened yet that it could do differently.
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <memory_resource>
 #include <string>
@@ -150,11 +151,11 @@ bool Comparison_Of(const std::string& Op, TCompare& C)
 
 }  // namespace
 
-// The quick form of the commonest small expressions: at most three operands (variables,
-// elements of one index, literals) and at most two of + - *, or one comparison. While every
-// value on the way is a whole number below 1E15 (the operands as read, the results as
-// computed), the form computes exactly what the code does, from the variables alone, without
-// touching code or registers; otherwise the code runs.
+// The quick form of the commonest small expressions: at most four operands (variables,
+// elements of one index, literals) and at most three of + - *, the last of which may be a
+// comparison instead. While every value on the way is a whole number below 1E15 (the
+// operands as read, the results as computed), the form computes exactly what the code does,
+// from the variables alone, without touching code or registers; otherwise the code runs.
 struct TQuick_Operand {
     enum : uint8_t { Literal, Integer, Real, Integer_Element, Real_Element };
     uint8_t Kind = Literal;
@@ -168,15 +169,15 @@ struct TQuick_Operand {
 struct TQuick_Op {
     TCode Code = TCode::Add;
     uint8_t Detail = 0;     // a comparison's kind
-    uint8_t A = 0, B = 0;   // values: operands 0 to 2, then the results of the operations
+    uint8_t A = 0, B = 0;   // values: the operands, then the results of the operations
 };
 
 struct TQuick_Form {
     uint8_t Operands = 0;   // none: no quick form
     uint8_t Ops = 0;
     uint8_t Result = 0;     // the value the form gives
-    TQuick_Operand Operand[3];
-    TQuick_Op Op[2];
+    TQuick_Operand Operand[4];
+    TQuick_Op Op[3];
 };
 
 // The tables of a form. Of a finished form, the code and the registers lie in the arena of
@@ -753,7 +754,7 @@ void Make_Quick(TCompiled_Expression& E)
     };
     auto Take = [&](uint32_t R) {
         if (Value[R] >= 0) return true;
-        if (Q.Operands == 3) return false;
+        if (Q.Operands == std::size(Q.Operand)) return false;
         TQuick_Operand& O = Q.Operand[Q.Operands];
         if (!Operand(R, O, false)) {
             // An element of one index, itself a literal or a variable.
@@ -783,14 +784,15 @@ void Make_Quick(TCompiled_Expression& E)
         }
         const bool Arithmetic = I.Code == TCode::Add || I.Code == TCode::Subtract || I.Code == TCode::Multiply;
         if (!Arithmetic && I.Code != TCode::Compare_Numbers) return;
-        if (Q.Ops == 2 || (I.Code == TCode::Compare_Numbers && T.Code.size() - Loads != 1)) return;
+        // A comparison's truth is no operand: it can only be the last operation.
+        if (Q.Ops == std::size(Q.Op) || (I.Code == TCode::Compare_Numbers && &I != &T.Code.back())) return;
         if (!Take(I.Args[0]) || !Take(I.Args[1])) return;
         TQuick_Op& Op = Q.Op[Q.Ops];
         Op.Code = I.Code;
         Op.Detail = I.Code == TCode::Compare_Numbers ? I.Detail : 0;
         Op.A = static_cast<uint8_t>(Value[I.Args[0]]);
         Op.B = static_cast<uint8_t>(Value[I.Args[1]]);
-        Value[I.Target] = 3 + Q.Ops++;
+        Value[I.Target] = static_cast<int>(std::size(Q.Operand)) + Q.Ops++;
     }
     if (Q.Ops == 0 && !Take(E.Result)) return;
     if (Value[E.Result] < 0) return;
@@ -1335,7 +1337,7 @@ namespace {
         E.Scope != F.Variables.Scope)
         return false;
     const std::vector<Tableau_Variables>& V = F.Variables.Entries;
-    double W[5];
+    double W[std::size(Q.Operand) + std::size(Q.Op)];
     for (size_t K = 0; K < Q.Operands; ++K)
         if (!Quick_Operand(V, Q.Operand[K], W[K])) return false;
     for (size_t K = 0; K < Q.Ops; ++K) {
@@ -1350,7 +1352,7 @@ namespace {
         }
         // Exact below 1E15; beyond, the code rounds to 15 digits.
         if (!(X > -1e15 && X < 1e15)) return false;
-        W[3 + K] = X + 0.0;
+        W[std::size(Q.Operand) + K] = X + 0.0;
     }
     Result = W[Q.Result];
     // What a run of the code that went as recorded leaves.

@@ -1,7 +1,7 @@
 REM Loops whose small expressions read whole numbers, then values that are not: each line
 REM runs often enough to be compiled first, and must go on giving what it gave, up to the
 REM error at the end.
-DIM A(10), N%(4), I, J, K, S, X, Y, Z, T, D, M%, P
+DIM A(10), N%(4), I, J, K, S, X, Y, Z, T, D, M%, P, Q, U
 FOR I = 0 TO 10
   A(I) = I * 3
 NEXT I
@@ -21,6 +21,10 @@ P = 33333333
 FOR I = 1 TO 4
   Z = P * P - 999999999999999
   PRINT "Z = "; Z
+  Q = P - 1
+  U = P + 1
+  IF P * P > Q * U THEN PRINT P; " * "; P; " is more than "; Q; " * "; U
+  IF P * 3 > Q * 3 THEN PRINT P; " * 3 is more than "; Q; " * 3"
   P = P + 1
 NEXT I
 REM A real variable that stops being whole, read by the same lines.

@@ -541,6 +541,14 @@ bool Load_Symbols(TForm1& F, TBuilder& B, const TScan& S)
     TCompiled_Expression& E = B.E;
     const TTokens& T = B.T;
     B.Letters = T.Letters;
+    // About a register a token (loads, literals, results): a long text's tables are reserved
+    // at once rather than copied as they grow.
+    if (T.Slots.size() >= Long_Template_Tokens) {
+        E.Tables->Registers.reserve(T.Slots.size());
+        E.Tables->Texts.reserve(T.Slots.size());
+        E.Tables->Info.reserve(T.Slots.size());
+        E.Tables->Code.reserve(T.Slots.size());
+    }
     // The register of the first load of each name (with its letter).
     std::unordered_map<std::string, int64_t> Loaded;
     for (size_t I = 0; I < T.Slots.size(); ++I) {

@@ -164,14 +164,14 @@ TScan& Fast_Scan(TForm1& F, const std::string& Text, std::unique_ptr<TScan>& Own
     std::string Saved_Letters;
     Saved_Tokens.swap(F.Token_List);
     Saved_Letters.swap(F.Type_String);
-    // A long text has at most one token a character: its table is reserved at once, so that
-    // growing it does not copy it again and again (the room it does not use is never touched).
-    if (Text.size() >= 4096) F.Token_List.reserve(Text.size());
     S.Ok = Scan_Tokens(F, Text);
     S.Tokens.swap(F.Token_List);
     S.Letters.swap(F.Type_String);
     Saved_Tokens.swap(F.Token_List);
     Saved_Letters.swap(F.Type_String);
+    // A long text's table is kept at its size, not at the room its growth left (which the
+    // memory budget counts).
+    if (S.Tokens.capacity() - S.Tokens.size() > 4096) S.Tokens.shrink_to_fit();
     S.Upper_Names.reserve(S.Tokens.size());
     for (size_t I = 0; I < S.Tokens.size(); ++I)
         S.Upper_Names.push_back(S.Letters[I] == 'V' || S.Letters[I] == 'F' || S.Letters[I] == 'W'
@@ -757,7 +757,7 @@ void Reduce_Tokens(TForm1& F, TTokens& T, TScan& Scan_Entry, char Entry, std::st
     }
     std::vector<TOp> Plan;
     // A long list makes about one rewrite a token: its plan is reserved at once.
-    if (T.Long != nullptr) Plan.reserve(2 * T.Slots.size());
+    if (T.Long != nullptr) Plan.reserve(T.Slots.size());
     uint32_t Cycle = 0;
     F.Expression_Error = false;
     F.Pass_Changed = true;

@@ -663,21 +663,28 @@ std::vector<int> Uses_Of(const TCompiled_Expression& E)
 // close to a whole number: the two become one instruction that rounds only then.
 void Fuse_Int_Of_Quotient(TCompiled_Expression& E)
 {
-    std::vector<int> Uses = Uses_Of(E);
-    for (size_t K = 0; K < E.Tables->Code.size(); ++K) {
-        TInstruction& I = E.Tables->Code[K];
+    std::pmr::vector<TInstruction>& Code = E.Tables->Code;
+    const std::vector<int> Uses = Uses_Of(E);
+    // The instruction each register comes from (a register is the target of one at most).
+    std::vector<size_t> Made_By(E.Tables->Registers.size(), Code.size());
+    for (size_t K = 0; K < Code.size(); ++K) Made_By[Code[K].Target] = K;
+    std::vector<bool> Gone(Code.size(), false);
+    bool Fused = false;
+    for (TInstruction& I : Code) {
         if (I.Code != TCode::Int || Uses[I.Args[0]] != 1) continue;
-        for (size_t D = 0; D < K; ++D) {
-            TInstruction& Quotient = E.Tables->Code[D];
-            if (Quotient.Code != TCode::Divide || Quotient.Target != I.Args[0]) continue;
-            I.Code = TCode::Int_Of_Quotient;
-            I.Args[0] = Quotient.Args[0];
-            I.Args[1] = Quotient.Args[1];
-            E.Tables->Code.erase(E.Tables->Code.begin() + static_cast<std::ptrdiff_t>(D));
-            --K;
-            break;
-        }
+        const size_t D = Made_By[I.Args[0]];
+        if (D == Code.size() || Code[D].Code != TCode::Divide) continue;
+        I.Code = TCode::Int_Of_Quotient;
+        I.Args[0] = Code[D].Args[0];
+        I.Args[1] = Code[D].Args[1];
+        Gone[D] = Fused = true;
     }
+    if (!Fused) return;
+    // The quotients fused away go, the rest keep their order: one pass, whatever their count.
+    size_t Kept = 0;
+    for (size_t K = 0; K < Code.size(); ++K)
+        if (!Gone[K]) Code[Kept++] = Code[K];
+    Code.resize(Kept);
 }
 
 // The Detail of a sum or difference that goes on from the one just before it (its first
@@ -686,6 +693,18 @@ void Fuse_Int_Of_Quotient(TCompiled_Expression& E)
 constexpr uint8_t Running_Sum = 1, Running_Sum_Head = 2;
 
 bool Sum_Or_Difference(TCode C) { return C == TCode::Add || C == TCode::Subtract; }
+
+// The Detail of a concatenation whose left text nothing else reads: it takes that text over
+// and appends to it, so that a chain of joins costs the length of its result, not its square.
+constexpr uint8_t Takes_Left = 1;
+
+void Mark_Taken_Texts(TCompiled_Expression& E)
+{
+    const std::vector<int> Uses = Uses_Of(E);
+    for (TInstruction& I : E.Tables->Code)
+        if (I.Code == TCode::Concatenate && Uses[I.Args[0]] == 1 && !E.Tables->Info[I.Args[0]].Literal)
+            I.Detail = Takes_Left;
+}
 
 void Mark_Running_Sums(TCompiled_Expression& E)
 {
@@ -1181,8 +1200,13 @@ bool Execute_Code(TForm1& F, TCompiled_Expression& E)
             // Beyond the memory budget the engine reports the refusal.
             if (!Text_Fits(F, static_cast<uint64_t>(A.size()) + B.size())) return false;
             std::string& Text = E.Tables->Texts[I.Target];
-            Text.assign(A);
-            Text.append(B);
+            if (I.Detail == Takes_Left) {
+                Text.swap(E.Tables->Texts[I.Args[0]]);  // the left text, read by nothing else
+                Text.append(B);
+            } else {
+                Text.assign(A);
+                Text.append(B);
+            }
             break;
         }
         case TCode::Int:
@@ -1283,6 +1307,7 @@ std::shared_ptr<TCompiled_Expression> Compile_Expression(TForm1& F, const std::s
     E->Result = static_cast<uint32_t>(B.Symbol(0).Register);
     Fuse_Int_Of_Quotient(*E);
     Mark_Running_Sums(*E);
+    Mark_Taken_Texts(*E);
     Mark_Plain_Indexes(*E);
     Make_Quick(*E);
     Copy_Entries(*E);

@@ -393,7 +393,10 @@ TOutcome_Of_Pass Apply_Arithmetic(TForm1& F, TTokens& T, int Pass, size_t P, boo
     } else {
         if (!Concatenation_Fits(F, Slot_At(T, P).Text.size(), Slot_At(T, P, 2).Text.size()))
             return TOutcome_Of_Pass::Failed;
-        std::string Value = Slot_At(T, P).Text + Slot_At(T, P, 2).Text;
+        // The left text grows in place (its slot is replaced): joining many texts one after
+        // the other costs their total length, not its square.
+        std::string Value = std::move(Slot_At(T, P).Text);
+        Value += Slot_At(T, P, 2).Text;
         Replace(F, T, P, 3, Text_Slot(std::move(Value)), 'T');
     }
     return TOutcome_Of_Pass::Done;

@@ -18,12 +18,24 @@ bool Is_Data_Line(const std::string& Line)
 // The list of a DATA line: its trimmed text as written after "DATA ".
 std::string Data_List(const std::string& Line) { return Trim(Line.substr(5)); }
 
-// Cuts the next item off the remaining list (commas inside quotes do not cut).
-std::string Cut_Item(std::string& Remaining)
+// The items of a list, as Extrait_Gauche_READ cuts them one after the other off what
+// remains until nothing does (commas inside quotes do not cut; a last comma gives no empty
+// item), in one walk over the list.
+std::vector<std::string> Cut_Items(const std::string& List)
 {
-    std::string Item = Extrait_Gauche_READ(Remaining);
-    Remaining = Item.size() < Remaining.size() ? Remaining.substr(Item.size() + 1) : std::string();
-    return Item;
+    std::vector<std::string> Items;
+    size_t Start = 0;
+    while (Start < List.size()) {
+        bool Inside = false;
+        size_t I = Start;
+        for (; I < List.size(); ++I) {
+            if (List[I] == '"') Inside = !Inside;
+            else if (List[I] == ',' && !Inside) break;
+        }
+        Items.push_back(List.substr(Start, I - Start));
+        Start = I + 1;
+    }
+    return Items;
 }
 
 }  // namespace
@@ -71,9 +83,8 @@ TData_Items& Data_Items_Of(TForm1& F, int32_t Line)
     std::shared_ptr<TData_Items>& Items = F.Data_Items[Line];
     if (Items == nullptr) {
         Items = std::make_shared<TData_Items>();
-        // The items READ would cut one by one off the remaining list, until nothing remains.
-        std::string Remaining = Data_List(F.Program_Lines[static_cast<size_t>(Line)]);
-        while (!Remaining.empty()) Items->Items.push_back(TData_Item{Cut_Item(Remaining), {}, {0, 0}});
+        for (std::string& Item : Cut_Items(Data_List(F.Program_Lines[static_cast<size_t>(Line)])))
+            Items->Items.push_back(TData_Item{std::move(Item), {}, {0, 0}});
     }
     return *Items;
 }

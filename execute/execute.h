@@ -103,8 +103,12 @@ size_t Position_Virgule_Entre_Parametres(const std::string& Text);
 std::string Extrait_Gauche_READ(const std::string& Text);
 // Cuts the next DIM item (parenthesis flag, not depth); false when the list is empty.
 bool Extrait_Gauche_DIM(std::string& List, std::string& Item);
-// The same items read from List at Position (0 for a list that is not empty, npos for one
-// that is), in time linear in the list's length: a long DIM line is not copied at each item.
+// The next item of a comma list read from List at Position (0 for a list that is not empty,
+// npos for one that is), trimmed; false when the list is over. In time linear in the list's
+// length: a long DIM or LABEL line is not copied at each item. Parentheses: commas inside
+// them do not cut (a flag, not a depth).
+bool Next_List_Item(const std::string& List, size_t& Position, std::string& Item, bool Parentheses);
+// The items Extrait_Gauche_DIM cuts, by Next_List_Item.
 bool Next_Dim_Item(const std::string& List, size_t& Position, std::string& Item);
 // Cuts the next PRINT item; 1 at a comma, 2 at a semicolon, 0 when no separator.
 int Extrait_Gauche_PRINT(std::string& List, std::string& Item);

@@ -98,7 +98,7 @@ std::string Extrait_Gauche_READ(const std::string& Text)
     return Text;
 }
 
-bool Next_Dim_Item(const std::string& List, size_t& Position, std::string& Item)
+bool Next_List_Item(const std::string& List, size_t& Position, std::string& Item, bool Parentheses)
 {
     if (Position == std::string::npos) return false;
     size_t B = Position, E = List.size();
@@ -107,8 +107,8 @@ bool Next_Dim_Item(const std::string& List, size_t& Position, std::string& Item)
     bool In_Parentheses = false;  // a flag, not a depth: A(B(1),2) cuts wrongly by design
     for (size_t I = B; I < E; ++I) {
         char C = List[I];
-        if (C == '(') In_Parentheses = true;
-        else if (C == ')') In_Parentheses = false;
+        if (Parentheses && C == '(') In_Parentheses = true;
+        else if (Parentheses && C == ')') In_Parentheses = false;
         else if (C == ',' && !In_Parentheses) {
             Item = Trim(List.substr(B, I - B));
             // Nothing but blanks after the comma: the list is over.
@@ -121,6 +121,11 @@ bool Next_Dim_Item(const std::string& List, size_t& Position, std::string& Item)
     Item = List.substr(B, E - B);
     Position = std::string::npos;
     return true;
+}
+
+bool Next_Dim_Item(const std::string& List, size_t& Position, std::string& Item)
+{
+    return Next_List_Item(List, Position, Item, true);
 }
 
 bool Extrait_Gauche_DIM(std::string& List, std::string& Item)

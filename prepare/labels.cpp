@@ -73,16 +73,9 @@ void Insere_Label(TForm1& F, const std::string& Name, int32_t Line)
 
 bool Extrait_Gauche_LABEL(std::string& List, std::string& Name)
 {
-    if (List.empty()) return false;
-    List = Trim(List);
-    size_t Comma = List.find(',');
-    if (Comma == std::string::npos) {
-        Name = List;
-        List.clear();
-    } else {
-        Name = Trim(List.substr(0, Comma));
-        List = Trim(List.substr(Comma + 1));
-    }
+    size_t Position = List.empty() ? std::string::npos : 0;
+    if (!Next_List_Item(List, Position, Name, false)) return false;
+    List = Position == std::string::npos ? std::string() : Trim(List.substr(Position));
     return true;
 }
 
@@ -90,9 +83,10 @@ bool Extrait_Gauche_LABEL(std::string& List, std::string& Name)
 // names before it stay declared.
 void Execute_Label(TForm1& F)
 {
-    std::string List = F.P[1];
+    const std::string List = F.P[1];  // a copy: declaring may cut other texts into F.P
     std::string Name;
-    while (Extrait_Gauche_LABEL(List, Name)) {
+    size_t Position = List.empty() ? std::string::npos : 0;
+    while (Next_List_Item(List, Position, Name, false)) {
         int32_t Line;
         if (Is_Label(F, Name, Line)) {
             Report_Error(F, 68);  // Label defined twice

@@ -100,9 +100,10 @@ bool Declare_Scalar_Item(TForm1& F, const std::string& Item, const TLocal_Owner*
 
 void Declare_List(TForm1& F, const std::string& Declarations, const TLocal_Owner* Owner)
 {
+    const std::string List = Declarations;  // a copy: an item's sizes may cut texts into F.P
     std::string Item;
-    size_t Position = Declarations.empty() ? std::string::npos : 0;
-    while (Next_Dim_Item(Declarations, Position, Item)) {
+    size_t Position = List.empty() ? std::string::npos : 0;
+    while (Next_Dim_Item(List, Position, Item)) {
         if (Item.empty()) {
             Report_Error(F, 27);
             return;

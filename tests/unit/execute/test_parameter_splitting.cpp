@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "execute/execute.h"
+#include "prepare/prepare.h"
 #include "support/test_form.h"
 
 namespace {
@@ -71,9 +72,9 @@ TEST(List_Cutters, Quote_And_Parenthesis_Rules)
 }
 
 // TO and STEP are found outside string literals, and STEP only where a word starts.
-// The DIM cutter read with a cursor gives the items the cutting one gives, blanks, empty
-// items, a trailing comma and the parenthesis flag included; a long list stays linear.
-TEST(List_Cutters, Dim_Items_By_Cursor)
+// The DIM and LABEL cutters read with a cursor give the items the cutting ones give, blanks,
+// empty items, a trailing comma and the parenthesis flag included; a long list stays linear.
+TEST(List_Cutters, Dim_And_Label_Items_By_Cursor)
 {
     struct Case {
         const char* List;
@@ -98,6 +99,24 @@ TEST(List_Cutters, Dim_Items_By_Cursor)
         size_t Position = List.empty() ? std::string::npos : 0;
         while (Next_Dim_Item(List, Position, Item)) By_Cursor.push_back(Item);
         while (Extrait_Gauche_DIM(List, Item)) By_Cutting.push_back(Item);
+        EXPECT_EQ(By_Cursor, C.Items) << '"' << C.List << '"';
+        EXPECT_EQ(By_Cutting, C.Items) << '"' << C.List << '"';
+    }
+    // A LABEL list is cut the same way, parentheses aside.
+    const Case Label_Cases[] = {
+        {"A, B", {"A", "B"}},
+        {"A(1,2), B", {"A(1", "2)", "B"}},
+        {"  A ,, B ,", {"A", "", "B"}},
+        {"   ", {""}},
+        {"", {}},
+        {",A", {"", "A"}},
+    };
+    for (const Case& C : Label_Cases) {
+        std::vector<std::string> By_Cursor, By_Cutting;
+        std::string Item, List = C.List;
+        size_t Position = List.empty() ? std::string::npos : 0;
+        while (Next_List_Item(List, Position, Item, false)) By_Cursor.push_back(Item);
+        while (Extrait_Gauche_LABEL(List, Item)) By_Cutting.push_back(Item);
         EXPECT_EQ(By_Cursor, C.Items) << '"' << C.List << '"';
         EXPECT_EQ(By_Cutting, C.Items) << '"' << C.List << '"';
     }

@@ -3,6 +3,8 @@
 #include "execute/execute.h"
 #include "execute/block_entries.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "errors/errors.h"
@@ -166,12 +168,9 @@ void Execute_Select(TForm1& F)
 
 int32_t Case_End_Line(const TForm1& F, int32_t Line)
 {
-    for (size_t I = 1; I < F.Blocks.Selects.size(); ++I) {
-        const TSelect_Entry& S = F.Blocks.Selects[I];
-        for (int32_t Case_Line : S.Case_Lines)
-            if (Case_Line == Line) return S.End_Select_Line;
-    }
-    return 0;
+    const auto& Ends = F.Blocks.Case_Ends;
+    auto Found = std::lower_bound(Ends.begin(), Ends.end(), std::pair<int32_t, int32_t>(Line, INT32_MIN));
+    return Found != Ends.end() && Found->first == Line ? Found->second : 0;
 }
 
 // Reached at the end of the previous CASE's lines: no fall-through.

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct TForm1;
@@ -56,6 +57,7 @@ struct TStructure_Tables {
     std::vector<TWhile_Entry> Whiles{1};
     std::vector<TRepeat_Entry> Repeats{1};
     std::vector<TSelect_Entry> Selects{1};
+    std::vector<std::pair<int32_t, int32_t>> Case_Ends;  // (CASE line, its END_SELECT line), by line
     std::vector<TRoutine_Entry> Subs{1};
     std::vector<TRoutine_Entry> Fncs{1};
     std::vector<std::string> Result_Variables;  // made by the call expansion, in order

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_set>
 
 #include "errors/errors.h"
 #include "execute/execute.h"
@@ -216,6 +217,8 @@ void Select_Pass(TForm1& F)
     // SELECT's first bad CASE ends its list; the first SELECT (by line) with one is reported.
     std::vector<size_t> Open;
     std::vector<int32_t> Errors(1, 0);
+    std::vector<std::unordered_set<int32_t>> Values(1);  // by SELECT: its case values so far
+    F.Blocks.Case_Ends.clear();
     for (size_t J = 0; J < U.size(); ++J) {
         if (Is_Select(U[J])) {
             TSelect_Entry E;
@@ -223,6 +226,7 @@ void Select_Pass(TForm1& F)
             Open.push_back(F.Blocks.Selects.size());
             F.Blocks.Selects.push_back(E);
             Errors.push_back(0);
+            Values.emplace_back();
         } else if (Open.empty()) {
             continue;
         } else if (Is_End_Select(U[J])) {
@@ -244,7 +248,7 @@ void Select_Pass(TForm1& F)
                 Errors[Open.back()] = 22;  // Error in Value after CASE
                 continue;
             }
-            if (std::find(E.Case_Values.begin(), E.Case_Values.end(), Value) != E.Case_Values.end()) {
+            if (!Values[Open.back()].insert(Value).second) {
                 Errors[Open.back()] = 23;  // Two CASE with the Same value
                 continue;
             }
@@ -258,6 +262,11 @@ void Select_Pass(TForm1& F)
         Report_Structure_Error(F, Errors[I]);
         return;
     }
+    // A CASE reached at the end of the lines before it goes to its END_SELECT: by line.
+    for (size_t I = 1; I < F.Blocks.Selects.size(); ++I)
+        for (int32_t Line : F.Blocks.Selects[I].Case_Lines)
+            F.Blocks.Case_Ends.emplace_back(Line, F.Blocks.Selects[I].End_Select_Line);
+    std::sort(F.Blocks.Case_Ends.begin(), F.Blocks.Case_Ends.end());
 }
 
 TBlock_Lines Block_Lines(const TForm1& F, std::initializer_list<std::string_view> Starts)

@@ -193,12 +193,13 @@ TCompile_Result Compile_Line(TForm1& F, size_t Line, const TLine_Memo& M, TCompi
     if (K == nullptr) {
         if (M.Upper.find('=') != std::string::npos) return Compile_Assignment(F, M.Upper, Written, L);
         if (M.Upper.empty() || M.Upper.back() != ')') return TCompile_Result::Never;
-        if (Sub_Call_Parts(F, Written, L.Sub, L.Extra().Arguments)) L.Form = TForm::Sub_Call;
-        else if (Fnc_Call_Parts(F, Written, L.Sub, L.Extra().Arguments, L.Extra().Body_Text)) L.Form = TForm::Fnc_Call;
+        TLine_Extras& More = L.Extra();
+        if (Sub_Call_Parts(F, Written, L.Sub, More.Arguments)) L.Form = TForm::Sub_Call;
+        else if (Fnc_Call_Parts(F, Written, L.Sub, More.Arguments, More.Body_Text)) L.Form = TForm::Fnc_Call;
         else return TCompile_Result::Never;
         const TRoutine_Entry& R = Routine_Of(F, L);
-        for (size_t A = 0; A < L.Extra().Arguments.size(); ++A)
-            L.Extra().Argument_Forms.push_back(Compile_Expression(F, L.Extra().Arguments[A], R.Parameter_Types[A] == Kind_String ? 'S' : 'N'));
+        for (size_t A = 0; A < More.Arguments.size(); ++A)
+            More.Argument_Forms.push_back(Compile_Expression(F, More.Arguments[A], R.Parameter_Types[A] == Kind_String ? 'S' : 'N'));
         return TCompile_Result::Compiled;
     }
     if (M.Prepared.Parameter_Error) return TCompile_Result::Never;
@@ -281,10 +282,11 @@ TCompile_Result Compile_Line(TForm1& F, size_t Line, const TLine_Memo& M, TCompi
         // The items as the statement cuts them; each compiles once its plan is recorded.
         L.Form = TForm::Print;
         if (K->Handler == Execute_Print_Empty) return TCompile_Result::Compiled;
+        TLine_Extras& More = L.Extra();
         for (const TPrint_Item& Item : Print_Items(Written, L.Stay_On_Line)) {
-            L.Extra().Text_Items.push_back(Item.Is_Text);
-            L.Extra().Argument_Forms.push_back(Compile_Expression(F, Item.Text, Item.Is_Text ? 'S' : 'N'));
-            if (L.Extra().Argument_Forms.back() == nullptr) return TCompile_Result::Not_Yet;
+            More.Text_Items.push_back(Item.Is_Text);
+            More.Argument_Forms.push_back(Compile_Expression(F, Item.Text, Item.Is_Text ? 'S' : 'N'));
+            if (More.Argument_Forms.back() == nullptr) return TCompile_Result::Not_Yet;
         }
         return TCompile_Result::Compiled;
     }
@@ -376,8 +378,9 @@ TCompile_Result Compile_Line(TForm1& F, size_t Line, const TLine_Memo& M, TCompi
         L.Form = TForm::Select;
         L.Line = E->End_Select_Line;
         // The first CASE of a value is the one the statement finds.
-        for (size_t I = 0; I < E->Case_Values.size(); ++I) L.Extra().Cases.emplace_back(E->Case_Values[I], E->Case_Lines[I]);
-        std::stable_sort(L.Extra().Cases.begin(), L.Extra().Cases.end(),
+        std::vector<std::pair<int32_t, int32_t>>& Cases = L.Extra().Cases;
+        for (size_t I = 0; I < E->Case_Values.size(); ++I) Cases.emplace_back(E->Case_Values[I], E->Case_Lines[I]);
+        std::stable_sort(Cases.begin(), Cases.end(),
                          [](const auto& A, const auto& B) { return A.first < B.first; });
         L.Value = Compile_Expression(F, M.P[1], 'N');
         return L.Value ? TCompile_Result::Compiled : TCompile_Result::Not_Yet;
@@ -501,9 +504,10 @@ bool Target_Offset(TForm1& F, TCompiled_Line& L, size_t& Offset)
 [[gnu::noinline]] bool Run_Print(TForm1& F, TCompiled_Line& L)
 {
     std::string Out, Item;
-    for (size_t I = 0; I < L.Extra().Argument_Forms.size(); ++I) {
-        TCompiled_Expression& E = *L.Extra().Argument_Forms[I];
-        if (!(L.Extra().Text_Items[I] ? Run_Compiled(F, E, Item) : Run_Compiled_Number_Text(F, E, Item))) return false;
+    const TLine_Extras& More = L.Extra();
+    for (size_t I = 0; I < More.Argument_Forms.size(); ++I) {
+        TCompiled_Expression& E = *More.Argument_Forms[I];
+        if (!(More.Text_Items[I] ? Run_Compiled(F, E, Item) : Run_Compiled_Number_Text(F, E, Item))) return false;
         Out += Item;
     }
     Imprime(F, Out, L.Stay_On_Line);
@@ -608,16 +612,17 @@ Tableau_Fichiers* Compiled_File(TForm1& F, TCompiled_Line& L, const char* Mode)
 bool Assign_Arguments(TForm1& F, TCompiled_Line& L)
 {
     const TRoutine_Entry& R = Routine_Of(F, L);
-    if (L.Extra().Parameters_Epoch != F.Variables.Epoch) {
-        L.Extra().Parameters.assign(L.Extra().Arguments.size(), 0);
-        for (size_t A = 0; A < L.Extra().Arguments.size(); ++A) L.Extra().Parameters[A] = Find_Exact_Variable(F, R.Parameters[A]);
-        L.Extra().Parameters_Epoch = F.Variables.Epoch;
+    TLine_Extras& More = L.Extra();
+    if (More.Parameters_Epoch != F.Variables.Epoch) {
+        More.Parameters.assign(More.Arguments.size(), 0);
+        for (size_t A = 0; A < More.Arguments.size(); ++A) More.Parameters[A] = Find_Exact_Variable(F, R.Parameters[A]);
+        More.Parameters_Epoch = F.Variables.Epoch;
     }
-    for (size_t A = 0; A < L.Extra().Arguments.size(); ++A) {
-        TCompiled_Expression* E = L.Extra().Argument_Forms[A].get();
+    for (size_t A = 0; A < More.Arguments.size(); ++A) {
+        TCompiled_Expression* E = More.Argument_Forms[A].get();
         const int32_t Type = R.Parameter_Types[A];
         // A parameter that is no variable takes nothing, as in the ordinary call.
-        Tableau_Variables* V = L.Extra().Parameters[A] == 0 ? nullptr : &F.Variables.Entries[static_cast<size_t>(L.Extra().Parameters[A])];
+        Tableau_Variables* V = More.Parameters[A] == 0 ? nullptr : &F.Variables.Entries[static_cast<size_t>(More.Parameters[A])];
         if (E != nullptr && Type == Kind_String) {
             std::string S;
             if (Run_Compiled(F, *E, S)) {
@@ -632,7 +637,7 @@ bool Assign_Arguments(TForm1& F, TCompiled_Line& L)
                 continue;
             }
         }
-        if (!Assign_Argument(F, R.Parameters[A], Type, L.Extra().Arguments[A])) return false;
+        if (!Assign_Argument(F, R.Parameters[A], Type, More.Arguments[A])) return false;
     }
     return true;
 }
@@ -671,9 +676,10 @@ bool Assign_Arguments(TForm1& F, TCompiled_Line& L)
     double X;
     if (!Run_Compiled(F, *L.Value, X)) return false;
     const int32_t Value = Round_To_Int32(X);
-    auto Case = std::lower_bound(L.Extra().Cases.begin(), L.Extra().Cases.end(), Value,
+    const std::vector<std::pair<int32_t, int32_t>>& Cases = L.Extra().Cases;
+    auto Case = std::lower_bound(Cases.begin(), Cases.end(), Value,
                                  [](const std::pair<int32_t, int32_t>& C, int32_t V) { return C.first < V; });
-    F.Current_Line = Case != L.Extra().Cases.end() && Case->first == Value ? Case->second : L.Line;
+    F.Current_Line = Case != Cases.end() && Case->first == Value ? Case->second : L.Line;
     return true;
 }
 
@@ -684,25 +690,26 @@ bool Run(TForm1& F, TCompiled_Line& L);
     bool Condition;
     if (!Run_Compiled(F, *L.Value, Condition)) return false;
     if (!Condition) return true;
-    if (L.Extra().Body == nullptr) {
+    TLine_Extras& More = L.Extra();
+    if (More.Body == nullptr) {
         // The statement after THEN is compiled once it has run the ordinary way, which
         // recorded its plans; until then the whole line runs that way.
-        if (L.Extra().Body_Tries >= 3) return false;
+        if (More.Body_Tries >= 3) return false;
         auto Body = std::make_shared<TCompiled_Line>();
-        std::string Upper = Upper_Case(L.Extra().Body_Text);
+        std::string Upper = Upper_Case(More.Body_Text);
         int32_t Code;
         if (Recognise_Keyword(Upper, Code) != nullptr || Upper.find('=') == std::string::npos) {
-            L.Extra().Body_Tries = 3;
+            More.Body_Tries = 3;
             return false;
         }
-        TCompile_Result R = Compile_Assignment(F, Upper, L.Extra().Body_Text, *Body);
+        TCompile_Result R = Compile_Assignment(F, Upper, More.Body_Text, *Body);
         if (R != TCompile_Result::Compiled) {
-            L.Extra().Body_Tries = R == TCompile_Result::Never ? 3 : L.Extra().Body_Tries + 1;
+            More.Body_Tries = R == TCompile_Result::Never ? 3 : More.Body_Tries + 1;
             return false;
         }
-        L.Extra().Body = std::move(Body);
+        More.Body = std::move(Body);
     }
-    return Run(F, *L.Extra().Body);
+    return Run(F, *More.Body);
 }
 
 // The forms with work of their own run out of line: Run itself stays a dispatch that hands

@@ -24,16 +24,10 @@ std::string Data_List(const std::string& Line) { return Trim(Line.substr(5)); }
 std::vector<std::string> Cut_Items(const std::string& List)
 {
     std::vector<std::string> Items;
-    size_t Start = 0;
-    while (Start < List.size()) {
-        bool Inside = false;
-        size_t I = Start;
-        for (; I < List.size(); ++I) {
-            if (List[I] == '"') Inside = !Inside;
-            else if (List[I] == ',' && !Inside) break;
-        }
-        Items.push_back(List.substr(Start, I - Start));
-        Start = I + 1;
+    for (size_t Start = 0; Start < List.size();) {
+        const size_t End = Read_Item_End(List, Start);
+        Items.push_back(List.substr(Start, End - Start));
+        Start = End + 1;
     }
     return Items;
 }

@@ -101,6 +101,8 @@ void Separe_Expression(TForm1& F, const std::string& Text, int N);
 size_t Position_Virgule_Entre_Parametres(const std::string& Text);
 // Item before the first comma outside quotes (parentheses not considered).
 std::string Extrait_Gauche_READ(const std::string& Text);
+// Where the item that starts at Start ends by that rule: its comma, or the end of Text.
+size_t Read_Item_End(const std::string& Text, size_t Start);
 // Cuts the next DIM item (parenthesis flag, not depth); false when the list is empty.
 bool Extrait_Gauche_DIM(std::string& List, std::string& Item);
 // The next item of a comma list read from List at Position (0 for a list that is not empty,

@@ -88,15 +88,17 @@ size_t Position_Virgule_Entre_Parametres(const std::string& Text)
     return 0;
 }
 
-std::string Extrait_Gauche_READ(const std::string& Text)
+size_t Read_Item_End(const std::string& Text, size_t Start)
 {
     bool Inside = false;
-    for (size_t I = 0; I < Text.size(); ++I) {
+    for (size_t I = Start; I < Text.size(); ++I) {
         if (Text[I] == '"') Inside = !Inside;
-        else if (Text[I] == ',' && !Inside) return Text.substr(0, I);
+        else if (Text[I] == ',' && !Inside) return I;
     }
-    return Text;
+    return Text.size();
 }
+
+std::string Extrait_Gauche_READ(const std::string& Text) { return Text.substr(0, Read_Item_End(Text, 0)); }
 
 bool Next_List_Item(const std::string& List, size_t& Position, std::string& Item, bool Parentheses)
 {

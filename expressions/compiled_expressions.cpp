@@ -202,8 +202,8 @@ struct TExpression_Tables {
     }
 };
 
-// What a run reads is the form itself (one cache line) and, of its tables, the code and
-// the registers; the rest is reached through Tables.
+// What a run reads is the form itself (its quick form too, when it has one) and, of its
+// tables, the code and the registers; the rest is reached through Tables.
 struct TCompiled_Expression {
     char Entry = 'N';
     char Separator = '.';
@@ -635,17 +635,27 @@ bool Play_Out(TBuilder& B, const std::vector<TOp>& Plan)
 }
 
 // The registers an instruction reads.
-std::vector<uint32_t> Reads(const TCompiled_Expression& E, const TInstruction& I)
+// Calls Read(register) for each register instruction I reads.
+template <typename TRead> void For_Each_Read(const TCompiled_Expression& E, const TInstruction& I, TRead Read)
 {
     switch (I.Code) {
-    case TCode::Load_Integer: case TCode::Load_Real: case TCode::Load_String: return {};
-    case TCode::Int: case TCode::Abs: case TCode::Len: case TCode::Not: case TCode::Call_Number: return {I.Args[0]};
-    case TCode::Mid: return {I.Args[0], I.Args[1], I.Args[2]};
-    case TCode::Element: return std::vector<uint32_t>(I.Args, I.Args + I.Detail);
+    case TCode::Load_Integer: case TCode::Load_Real: case TCode::Load_String: return;
+    case TCode::Int: case TCode::Abs: case TCode::Len: case TCode::Not: case TCode::Call_Number:
+        Read(I.Args[0]);
+        return;
+    case TCode::Mid:
+        for (uint32_t R : I.Args) Read(R);
+        return;
+    case TCode::Element:
+        for (int D = 0; D < I.Detail; ++D) Read(I.Args[D]);
+        return;
     case TCode::Call:
-        return std::vector<uint32_t>(E.Tables->Call_Args.begin() + I.First_Call_Arg,
-                                     E.Tables->Call_Args.begin() + I.First_Call_Arg + I.Detail);
-    default: return {I.Args[0], I.Args[1]};
+        for (size_t K = 0; K < I.Detail; ++K) Read(E.Tables->Call_Args[I.First_Call_Arg + K]);
+        return;
+    default:
+        Read(I.Args[0]);
+        Read(I.Args[1]);
+        return;
     }
 }
 
@@ -653,8 +663,7 @@ std::vector<uint32_t> Reads(const TCompiled_Expression& E, const TInstruction& I
 std::vector<int> Uses_Of(const TCompiled_Expression& E)
 {
     std::vector<int> Uses(E.Tables->Registers.size(), 0);
-    for (const TInstruction& I : E.Tables->Code)
-        for (uint32_t R : Reads(E, I)) ++Uses[R];
+    for (const TInstruction& I : E.Tables->Code) For_Each_Read(E, I, [&Uses](uint32_t R) { ++Uses[R]; });
     ++Uses[E.Result];
     return Uses;
 }
@@ -698,17 +707,15 @@ bool Sum_Or_Difference(TCode C) { return C == TCode::Add || C == TCode::Subtract
 // and appends to it, so that a chain of joins costs the length of its result, not its square.
 constexpr uint8_t Takes_Left = 1;
 
-void Mark_Taken_Texts(TCompiled_Expression& E)
+void Mark_Taken_Texts(TCompiled_Expression& E, const std::vector<int>& Uses)
 {
-    const std::vector<int> Uses = Uses_Of(E);
     for (TInstruction& I : E.Tables->Code)
         if (I.Code == TCode::Concatenate && Uses[I.Args[0]] == 1 && !E.Tables->Info[I.Args[0]].Literal)
             I.Detail = Takes_Left;
 }
 
-void Mark_Running_Sums(TCompiled_Expression& E)
+void Mark_Running_Sums(TCompiled_Expression& E, const std::vector<int>& Uses)
 {
-    std::vector<int> Uses = Uses_Of(E);
     for (size_t K = 1; K < E.Tables->Code.size(); ++K) {
         TInstruction& I = E.Tables->Code[K];
         const TInstruction& Before = E.Tables->Code[K - 1];
@@ -835,9 +842,15 @@ void Make_Quick(TCompiled_Expression& E)
     E.Quick = Q;
 }
 
+// The form's entries are those of the variables as they are now.
+bool Resolved_Now(const TForm1& F, const TCompiled_Expression& E)
+{
+    return E.Resolved && E.Epoch == F.Variables.Epoch && E.Scope == F.Variables.Scope;
+}
+
 bool Resolve(TForm1& F, TCompiled_Expression& E)
 {
-    if (E.Resolved && E.Epoch == F.Variables.Epoch && E.Scope == F.Variables.Scope) return true;
+    if (Resolved_Now(F, E)) return true;
     for (TName& N : E.Tables->Names) {
         int32_t Index = Find_Variable_Upper(F, N.Upper);
         int32_t Kind = Index == 0 ? Kind_None : F.Variables.Entries[static_cast<size_t>(Index)].Kind;
@@ -851,6 +864,18 @@ bool Resolve(TForm1& F, TCompiled_Expression& E)
     return true;
 }
 
+// A whole number below 1E15 read from X; false for any other.
+[[gnu::always_inline]] inline bool Whole_Value(double X, double& W)
+{
+    if (!(X > -1e15 && X < 1e15) || static_cast<double>(static_cast<int64_t>(X)) != X) return false;
+    W = X + 0.0;  // no negative zero, as a register holds it
+    return true;
+}
+
+// A number the strict reader takes as an index or a count when it is written as a plain
+// integer (a whole number, or a text that carries one).
+[[gnu::always_inline]] inline bool In_Index_Range(double X) { return X >= -2147483647.0 && X <= 2147483647.0; }
+
 // An exact double that is whole below 1E15 or a short binary fraction is its own canonical
 // form and stays a double; false for any other. Both are told by the count of bits after
 // the point, read from D's bits (as Short_Binary_Fraction_Double reads it), so that most
@@ -860,8 +885,8 @@ bool Resolve(TForm1& F, TCompiled_Expression& E)
     // A register that held a whole number mostly holds one again: converting to an integer
     // and back tells it at once. The value stored is D itself (without a negative zero),
     // so that what reads the register next does not wait for the two conversions.
-    if (R.Whole && D > -1e15 && D < 1e15 && static_cast<double>(static_cast<int64_t>(D)) == D) {
-        R.Set_Whole(D);
+    if (double W; R.Whole && Whole_Value(D, W)) {
+        R.Set_Whole(W);
         return true;
     }
     uint64_t Bits;
@@ -955,7 +980,7 @@ template <TCode Op> [[gnu::always_inline]] inline bool Arithmetic(TNumber& Out, 
 bool Strict_Of(const TCompiled_Expression& E, uint32_t Register, int32_t& Value)
 {
     const TRegister_Info& Info = E.Tables->Info[Register];
-    const TRegister& R = E.Tables->Registers[Register];
+    const TRegister& R = E.Regs[Register];
     const std::string& Text = E.Tables->Texts[Register];
     if (Info.Literal) {
         Value = Info.Strict;
@@ -972,7 +997,7 @@ bool Strict_Of(const TCompiled_Expression& E, uint32_t Register, int32_t& Value)
     // A computed number is written as a plain integer exactly when it is whole and below
     // 1E15; the strict reader then takes it when it fits 32 bits.
     double D = R.Value_As_Double();
-    if (!(D >= -2147483647.0 && D <= 2147483647.0)) return false;
+    if (!In_Index_Range(D)) return false;
     if (R.Whole) {
         Value = static_cast<int32_t>(D);
         return true;
@@ -1042,7 +1067,7 @@ bool Element(TForm1& F, TCompiled_Expression& E, const TInstruction& I)
     for (int D = 0; D < I.Detail; ++D) {
         // A whole number in range is its own strict integer (as Strict_Of finds).
         const TRegister& X = E.Regs[I.Args[D]];
-        if ((I.Plain_Indexes >> D & 1) != 0 && X.Whole && X.Exact >= -2147483647.0 && X.Exact <= 2147483647.0)
+        if ((I.Plain_Indexes >> D & 1) != 0 && X.Whole && In_Index_Range(X.Exact))
             Indexes[D] = static_cast<int32_t>(X.Exact);
         else if (!Strict_Of(E, I.Args[D], Indexes[D]))
             return false;
@@ -1073,11 +1098,11 @@ bool Call_Direct(TForm1& F, TCompiled_Expression& E, const TInstruction& I)
         if (E.Tables->Info[A].Letter == 'T') {
             Args[K].Text = &E.Tables->Texts[A];
         } else {
-            Args[K].Number = E.Tables->Registers[A].Value();
+            Args[K].Number = E.Regs[A].Value();
             Args[K].Strict_Ok = Strict_Of(E, A, Args[K].Strict);
         }
     }
-    TRegister& R = E.Tables->Registers[I.Target];
+    TRegister& R = E.Regs[I.Target];
     long double Number = 0;
     try {
         if (!I.Function->Direct(F, Args, Number, E.Tables->Texts[I.Target])) return false;
@@ -1096,9 +1121,9 @@ bool Call(TForm1& F, TCompiled_Expression& E, const TInstruction& I)
         uint32_t A = E.Tables->Call_Args[I.First_Call_Arg + K];
         const TRegister_Info& Info = E.Tables->Info[A];
         if (Info.Letter == 'T' || Info.Carries_Text) Texts[K] = E.Tables->Texts[A];
-        else Texts[K] = Format_Number(F, E.Tables->Registers[A].Value());
+        else Texts[K] = Format_Number(F, E.Regs[A].Value());
     }
-    TRegister& R = E.Tables->Registers[I.Target];
+    TRegister& R = E.Regs[I.Target];
     std::string Value;
     try {
         if (!I.Function->Handler(F, Texts, Value)) return false;
@@ -1306,8 +1331,9 @@ std::shared_ptr<TCompiled_Expression> Compile_Expression(TForm1& F, const std::s
     if (B.Size() != 1 || B.Letter(0) != Wanted || B.Symbol(0).Register < 0) return nullptr;
     E->Result = static_cast<uint32_t>(B.Symbol(0).Register);
     Fuse_Int_Of_Quotient(*E);
-    Mark_Running_Sums(*E);
-    Mark_Taken_Texts(*E);
+    const std::vector<int> Uses = Uses_Of(*E);  // after the fusion, which changes the code
+    Mark_Running_Sums(*E, Uses);
+    Mark_Taken_Texts(*E, Uses);
     Mark_Plain_Indexes(*E);
     Make_Quick(*E);
     Copy_Entries(*E);
@@ -1328,14 +1354,6 @@ std::shared_ptr<TCompiled_Expression> Compile_Expression(TForm1& F, const std::s
 
 namespace {
 
-// A whole number below 1E15 read from X; false for any other.
-[[gnu::always_inline]] inline bool Whole_Value(double X, double& W)
-{
-    if (!(X > -1e15 && X < 1e15) || static_cast<double>(static_cast<int64_t>(X)) != X) return false;
-    W = X + 0.0;  // no negative zero, as a register holds it
-    return true;
-}
-
 [[gnu::always_inline]] inline bool Quick_Operand(const std::vector<Tableau_Variables>& V, const TQuick_Operand& O,
                                                  double& W)
 {
@@ -1350,7 +1368,7 @@ namespace {
     if (O.Index_Kind == TQuick_Operand::Integer) X = V[static_cast<size_t>(O.Index_Entry)].Integer_Value;
     else if (O.Index_Kind == TQuick_Operand::Real && !Whole_Value(V[static_cast<size_t>(O.Index_Entry)].Real_Value, X))
         return false;
-    if (!(X >= -2147483647.0 && X <= 2147483647.0) || O.Entry == 0) return false;
+    if (!In_Index_Range(X) || O.Entry == 0) return false;
     const int32_t Index = static_cast<int32_t>(X);
     const Tableau_Variables& A = V[static_cast<size_t>(O.Entry)];
     if (!Index_Fits(A, 1, Index, 0, 0)) return false;
@@ -1366,9 +1384,7 @@ namespace {
 [[gnu::always_inline]] inline bool Run_Quick(TForm1& F, const TCompiled_Expression& E, double& Result)
 {
     const TQuick_Form& Q = E.Quick;
-    if (Q.Operands == 0 || F.Decimal_Separator != E.Separator || !E.Resolved || E.Epoch != F.Variables.Epoch ||
-        E.Scope != F.Variables.Scope)
-        return false;
+    if (Q.Operands == 0 || F.Decimal_Separator != E.Separator || !Resolved_Now(F, E)) return false;
     const std::vector<Tableau_Variables>& V = F.Variables.Entries;
     double W[std::size(Q.Operand) + std::size(Q.Op)];
     for (size_t K = 0; K < Q.Operands; ++K)
@@ -1422,7 +1438,7 @@ bool Run_Compiled_Number_Text(TForm1& F, TCompiled_Expression& E, std::string& T
     if (!Execute(F, E)) return false;
     // A literal or a function result keeps the text it came with; a computed number is
     // written by the number format, as its token is.
-    const TRegister& R = E.Tables->Registers[E.Result];
+    const TRegister& R = E.Regs[E.Result];
     if (E.Tables->Info[E.Result].Carries_Text) Text = E.Tables->Texts[E.Result];
     else Text = Format_Number(F, R.Value());
     return true;

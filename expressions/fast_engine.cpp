@@ -487,7 +487,6 @@ size_t Indexed_Parenthesis(const TTokens& T)
     return None;
 }
 
-// Where arithmetic pass Pass finds its first occurrence; None when nowhere.
 const char* const Element_Patterns[] = {"V(N)", "V(N,N)", "V(N,N,N)"};
 
 // On a long list, what each arithmetic pass of one pattern looks for: the pattern's number,
@@ -515,6 +514,7 @@ const std::vector<TLong_Pass>& Long_Passes()
     return Passes;
 }
 
+// Where arithmetic pass Pass finds its first occurrence; None when nowhere.
 size_t Find_Arithmetic(const TTokens& T, int Pass, bool& Inverted)
 {
     Inverted = false;

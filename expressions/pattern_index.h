@@ -23,8 +23,8 @@ public:
     void Build(const std::string& Letters, std::vector<bool> Is_Not);
     const TToken_List& List() const { return Tokens; }
     char Letter(uint32_t Token) const { return Letters_Of[Token]; }
-    // How many tokens left have this letter: a pass whose pattern needs one there is not
-    // looks no further.
+    // How many tokens left have this letter: while none has it, no pattern that holds it
+    // can be found.
     size_t Count_Of(char Letter) const { return Letter_Counts[static_cast<unsigned char>(Letter)]; }
     // The first token where the pattern starts, End when none.
     uint32_t Leftmost(int Pattern);

@@ -46,9 +46,10 @@ bool Declare_Routine(TForm1& F, const TRoutine_Kind& K, std::vector<TRoutine_Ent
         if (Table[I].Name == E.Name) { Report_Error(F, K.Name_Used); return false; }
     if (K.Has_Result) E.Result_Type = Type_Of_Name(E.Name);
     if (Text.back() != ')') { Report_Error(F, 48); return false; }  // Not correct expression
-    std::string List = Text.substr(Open + 1, Text.size() - Open - 2);
+    const std::string List = Text.substr(Open + 1, Text.size() - Open - 2);
     std::string P;
-    while (Extrait_Gauche_DIM(List, P)) {
+    size_t Position = List.empty() ? std::string::npos : 0;
+    while (Next_Dim_Item(List, Position, P)) {
         if (!P.empty() && P.back() == ')') { Report_Error(F, K.Array_Parameter); return false; }
         if (!Is_Legal_Name(P)) { Report_Error(F, 27); return false; }  // Illegal variable name
         std::string Local = E.Name + "!" + P;

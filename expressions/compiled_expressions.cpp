@@ -335,6 +335,8 @@ struct TBuilder {
     std::vector<TSymbol> Symbols;
     std::string Letters;
     TToken_List List;
+    // Each name of the text has one entry in Names, however often it is written.
+    std::unordered_map<std::string, uint32_t> Name_Numbers;
 
     size_t Size() const { return List.Size(); }
     char Letter(size_t P) const { return P < Size() ? Letters[List.At(P)] : '\0'; }
@@ -476,11 +478,10 @@ bool TBuilder::Element(int Count, size_t P)
     static const char* const Patterns[] = {"V(N)", "V(N,N)", "V(N,N,N)"};
     if (!Matches(P, Patterns[Count - 1]) || Symbol(P).Register >= 0) return false;
     // The name: its position among the names of the text gives its guarded entry.
-    const std::string Name = Name_At(P);
-    size_t Which = E.Tables->Names.size();
-    for (size_t K = 0; K < E.Tables->Names.size(); ++K)
-        if (E.Tables->Names[K].Upper == Name) Which = K;
-    if (Which == E.Tables->Names.size() || Dimensions_Of_Kind(E.Tables->Names[Which].Kind) != Count) return false;
+    const auto Found = Name_Numbers.find(Name_At(P));
+    if (Found == Name_Numbers.end()) return false;
+    const size_t Which = Found->second;
+    if (Dimensions_Of_Kind(E.Tables->Names[Which].Kind) != Count) return false;
     TInstruction I;
     I.Code = TCode::Element;
     I.Detail = static_cast<uint8_t>(Count);
@@ -549,20 +550,26 @@ bool Load_Symbols(TForm1& F, TBuilder& B, const TScan& S)
         E.Tables->Info.reserve(T.Slots.size());
         E.Tables->Code.reserve(T.Slots.size());
     }
-    // The register of the first load of each name (with its letter).
-    std::unordered_map<std::string, int64_t> Loaded;
+    // The register of the first load of each name with each letter, by name number and letter.
+    std::unordered_map<uint64_t, int64_t> Loaded;
     for (size_t I = 0; I < T.Slots.size(); ++I) {
         TSymbol Symbol{-1, I};
         const TSlot& Slot = T.Slots[I];
         char Letter = T.Letters[I];
         if (S.Letters[I] == 'V') {
-            TName N;
-            N.Upper = S.Upper_Names[I];
-            N.Index = Find_Variable_Upper(F, N.Upper);
-            N.Kind = N.Index == 0 ? Kind_None : F.Variables.Entries[static_cast<size_t>(N.Index)].Kind;
-            E.Tables->Names.push_back(N);
+            const std::string& Upper = Upper_Name(S, I);
+            auto [Entry, Is_New] = B.Name_Numbers.try_emplace(Upper, static_cast<uint32_t>(E.Tables->Names.size()));
+            if (Is_New) {
+                TName N;
+                N.Upper = Upper;
+                N.Index = Find_Variable_Upper(F, N.Upper);
+                N.Kind = N.Index == 0 ? Kind_None : F.Variables.Entries[static_cast<size_t>(N.Index)].Kind;
+                E.Tables->Names.push_back(N);
+            }
+            const uint32_t Number = Entry->second;
+            const TName& N = E.Tables->Names[Number];
             // A name written twice is read once: nothing can change it in between.
-            const std::string Key = N.Upper + '\0' + Letter;
+            const uint64_t Key = uint64_t{Number} * 256 + static_cast<unsigned char>(Letter);
             if (auto Found = Loaded.find(Key); Found != Loaded.end()) Symbol.Register = Found->second;
             if (Symbol.Register < 0 && (Letter == 'N' || Letter == 'T')) {
                 TInstruction Load;
@@ -570,7 +577,7 @@ bool Load_Symbols(TForm1& F, TBuilder& B, const TScan& S)
                           : N.Kind == Kind_Real    ? TCode::Load_Real
                                                    : TCode::Load_String;
                 if ((Letter == 'T') != (N.Kind == Kind_String)) return false;
-                Load.Variable.Name = static_cast<uint32_t>(E.Tables->Names.size() - 1);
+                Load.Variable.Name = Number;
                 Symbol.Register = B.Emit(Load, Letter);
                 Loaded.emplace(Key, Symbol.Register);
             }
@@ -1306,8 +1313,8 @@ std::shared_ptr<TCompiled_Expression> Compile_Expression(TForm1& F, const std::s
     if (Own != nullptr || !S.Ok) return nullptr;
     for (size_t I = 0; I < S.Tokens.size(); ++I) {
         // System variables are computed when read, ADR writes an address: left to the engine.
-        if (S.Letters[I] == 'V' && Is_System_Variable_Name(S.Upper_Names[I])) return nullptr;
-        if (S.Letters[I] == 'F' && S.Upper_Names[I] == "ADR") return nullptr;
+        if (S.Letters[I] == 'V' && S.System_Table[S.Name_Of[I] - 1]) return nullptr;
+        if (S.Letters[I] == 'F' && Upper_Name(S, I) == "ADR") return nullptr;
     }
     TTokens T;
     TScan* Scanned = nullptr;
@@ -1324,7 +1331,7 @@ std::shared_ptr<TCompiled_Expression> Compile_Expression(TForm1& F, const std::s
     auto E = std::make_shared<TCompiled_Expression>();
     E->Entry = Entry;
     E->Separator = F.Decimal_Separator;
-    TBuilder B{*E, T, {}, {}, {}};
+    TBuilder B{*E, T, {}, {}, {}, {}};
     if (!Load_Symbols(F, B, S) || !Play_Out(B, *Plan)) return nullptr;
     if (E->Tables->Registers.size() > Register_Numbers || E->Tables->Names.size() > Register_Numbers) return nullptr;
     const char Wanted = Entry == 'N' ? 'N' : Entry == 'S' ? 'T' : 'L';

@@ -172,10 +172,24 @@ TScan& Fast_Scan(TForm1& F, const std::string& Text, std::unique_ptr<TScan>& Own
     // A long text's table is kept at its size, not at the room its growth left (which the
     // memory budget counts).
     if (S.Tokens.capacity() - S.Tokens.size() > 4096) S.Tokens.shrink_to_fit();
-    S.Upper_Names.reserve(S.Tokens.size());
-    for (size_t I = 0; I < S.Tokens.size(); ++I)
-        S.Upper_Names.push_back(S.Letters[I] == 'V' || S.Letters[I] == 'F' || S.Letters[I] == 'W'
-                                    ? Upper_Case(S.Tokens[I]) : std::string());
+    // Each distinct spelling is put in upper case once, each distinct name kept once.
+    S.Name_Of.assign(S.Tokens.size(), 0);
+    std::unordered_map<std::string, uint32_t> By_Spelling, By_Upper;
+    for (size_t I = 0; I < S.Tokens.size(); ++I) {
+        if (S.Letters[I] != 'V' && S.Letters[I] != 'F' && S.Letters[I] != 'W') continue;
+        uint32_t& Number = By_Spelling[S.Tokens[I]];
+        if (Number == 0) {
+            std::string Upper = Upper_Case(S.Tokens[I]);
+            uint32_t& Same = By_Upper[Upper];
+            if (Same == 0) {
+                S.System_Table.push_back(Is_System_Variable_Name(Upper));
+                S.Upper_Table.push_back(std::move(Upper));
+                Same = static_cast<uint32_t>(S.Upper_Table.size());
+            }
+            Number = Same;
+        }
+        S.Name_Of[I] = Number;
+    }
     if (Cache.Entries.size() >= 100000 || Cache.Text_Bytes + Text.size() > (size_t(16) << 20) ||
         (Text.size() < 1024 && !Cache.Seen_Before(Text))) {
         Own = std::make_unique<TScan>(std::move(S));
@@ -190,18 +204,15 @@ namespace {
 int Template_Index(const TForm1& F, int Times) { return (F.Decimal_Separator == ',' ? 2 : 0) + (Times - 1); }
 
 // The scanned tokens as slots for the current separator, localised Times (1 or 2) times.
-const std::vector<TSlot>& Template(TForm1& F, TScan& S, int Times)
+void Build_Slots(TForm1& F, const TScan& S, int Times, std::vector<TSlot>& Slots)
 {
-    int Which = Template_Index(F, Times);
-    std::vector<TSlot>& Slots = S.Templates[Which];
-    if (S.Template_Built[Which]) return Slots;
     Slots.clear();
     Slots.reserve(S.Tokens.size());
     for (size_t I = 0; I < S.Tokens.size(); ++I) {
         TSlot Slot = Text_Slot(S.Tokens[I]);
-        if (!S.Upper_Names[I].empty()) {
-            Slot.Upper = &S.Upper_Names[I];
-            Slot.System_Name = Is_System_Variable_Name(S.Upper_Names[I]);
+        if (const uint32_t Name = S.Name_Of[I]; Name != 0) {
+            Slot.Upper = &S.Upper_Table[Name - 1];
+            Slot.System_Name = S.System_Table[Name - 1];
         }
         if (S.Letters[I] == 'N') {
             for (int K = 0; K < Times; ++K) Localize_Number(F, Slot.Text);
@@ -214,8 +225,17 @@ const std::vector<TSlot>& Template(TForm1& F, TScan& S, int Times)
         }
         Slots.push_back(std::move(Slot));
     }
-    S.Template_Built[Which] = true;
-    return Slots;
+}
+
+// The slots kept as the text's template, built the first time they are asked for.
+const std::vector<TSlot>& Template(TForm1& F, TScan& S, int Times)
+{
+    int Which = Template_Index(F, Times);
+    if (!S.Template_Built[Which]) {
+        Build_Slots(F, S, Times, S.Templates[Which]);
+        S.Template_Built[Which] = true;
+    }
+    return S.Templates[Which];
 }
 
 // The tokenizer's substitutions, on slots; false after a bad character. Entry receives the
@@ -236,10 +256,15 @@ bool Fast_Tokenize(TForm1& F, const std::string& Text, TTokens& T, TScan*& Entry
         return false;
     }
     T.Letters = S.Letters;
-    if (Take_Long_Template && S.Tokens.size() >= Long_Template_Tokens) {
+    const int Which = Template_Index(F, Localizations);
+    if (S.Tokens.size() >= Long_Template_Tokens && !S.Template_Built[Which] &&
+        (Take_Long_Template || !S.Long_Evaluated[Which])) {
+        // A long text's slots are built straight for this evaluation: its first one, and its
+        // compile, which runs once. A template is kept from its second evaluation on.
+        Build_Slots(F, S, Localizations, T.Slots);
+        S.Long_Evaluated[Which] = true;
+    } else if (Take_Long_Template && S.Tokens.size() >= Long_Template_Tokens) {
         // The template is moved, not copied; the next evaluation of the text builds it again.
-        const int Which = Template_Index(F, Localizations);
-        Template(F, S, Localizations);
         T.Slots = std::move(S.Templates[Which]);
         S.Templates[Which] = std::vector<TSlot>();
         S.Template_Built[Which] = false;
@@ -256,11 +281,25 @@ bool Fast_Tokenize(TForm1& F, const std::string& Text, TTokens& T, TScan*& Entry
     }
     // Variables, left to right: system variables are computed at this moment. One lookup
     // serves what the literal engine's kind and value readers each look up.
+    // The few names seen last keep their entries: a long text writes the same ones again
+    // and again, and nothing here creates or drops a variable.
+    struct TSeen {
+        const std::string* Upper = nullptr;
+        int32_t Index = 0;
+    } Seen[4];
+    unsigned Next_Seen = 0;
+    std::string Spelled;
     for (size_t I = 0; I < T.Slots.size(); ++I) {
         if (T.Letters[I] != 'V') continue;
         TSlot& Slot = T.Slots[I];
-        std::string Upper = Upper_Of(Slot);
-        int32_t Index = Find_Variable_Upper(F, Upper);
+        const std::string& Upper = Slot.Upper != nullptr ? *Slot.Upper : (Spelled = Upper_Case(Slot.Text));
+        int32_t Index = -1;
+        for (const TSeen& K : Seen)
+            if (K.Upper == Slot.Upper && Slot.Upper != nullptr) Index = K.Index;
+        if (Index < 0) {
+            Index = Find_Variable_Upper(F, Upper);
+            Seen[Next_Seen++ % 4] = {Slot.Upper, Index};
+        }
         if (Index == 0) continue;
         const Tableau_Variables& V = F.Variables.Entries[static_cast<size_t>(Index)];
         switch (V.Kind) {

@@ -15,13 +15,14 @@
 
 struct TForm1;
 
-// One token: its text, its number, or both.
+// One token: its text, its number, or both. (In this order a slot takes 64 bytes: a long
+// expression has hundreds of thousands.)
 struct TSlot {
     std::string Text;
     long double Value = 0;
+    const std::string* Upper = nullptr;  // a scanned name in upper case (kept by its scan)
     bool Has_Text = false;
     bool Has_Value = false;
-    const std::string* Upper = nullptr;  // a scanned name in upper case (kept by its scan)
     bool System_Name = false;            // that name is a system variable's
 };
 
@@ -44,11 +45,16 @@ struct TScan {
     bool Ok = false;
     std::vector<std::string> Tokens;
     std::string Letters;
-    std::vector<std::string> Upper_Names;  // parallel to Tokens: names in upper case
+    // The names in upper case, each distinct one once, and whether it is a system variable's;
+    // by token: 1 + the name's place there, 0 for a token that is no name.
+    std::vector<std::string> Upper_Table;
+    std::vector<bool> System_Table;
+    std::vector<uint32_t> Name_Of;
     // The tokens as slots, number literals localised once or twice for either separator
     // and read when readable: index (separator is ",") * 2 + (localised twice).
     std::vector<TSlot> Templates[4];
     bool Template_Built[4] = {false, false, false, false};
+    bool Long_Evaluated[4] = {false, false, false, false};  // a long text's slots built once
     // Plans by guard key. Shared, so that a replay keeps its plan even when an evaluation
     // started meanwhile (an event during a dialog function) adds another one.
     std::vector<std::pair<std::string, std::shared_ptr<const std::vector<TOp>>>> Plans;
@@ -78,6 +84,13 @@ inline int Concatenation_Pass() { return Parentheses_Pass() + 1; }
 inline int Arithmetic_Passes() { return Concatenation_Pass() + 1; }
 // Logic cycle: 0 NCN, 1 TCT, 2 AND, 3 OR, 4 NOT, 5 logical parentheses.
 constexpr int Logic_Passes = 6;
+
+// Token I of a scan in upper case when it is a name, else empty.
+inline const std::string& Upper_Name(const TScan& S, size_t I)
+{
+    static const std::string Empty;
+    return S.Name_Of[I] == 0 ? Empty : S.Upper_Table[S.Name_Of[I] - 1];
+}
 
 // The upper-case form of a name token.
 inline std::string Upper_Of(const TSlot& S) { return S.Upper != nullptr ? *S.Upper : Upper_Case(S.Text); }

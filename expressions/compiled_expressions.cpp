@@ -550,6 +550,7 @@ bool Load_Symbols(TForm1& F, TBuilder& B, const TScan& S)
         E.Tables->Info.reserve(T.Slots.size());
         E.Tables->Code.reserve(T.Slots.size());
     }
+    B.Symbols.reserve(T.Slots.size());
     // The register of the first load of each name with each letter, by name number and letter.
     std::unordered_map<uint64_t, int64_t> Loaded;
     for (size_t I = 0; I < T.Slots.size(); ++I) {
@@ -1317,6 +1318,10 @@ std::shared_ptr<TCompiled_Expression> Compile_Expression(TForm1& F, const std::s
         if (S.Letters[I] == 'F' && Upper_Name(S, I) == "ADR") return nullptr;
     }
     TTokens T;
+    struct TGive_Back {
+        TTokens& T;
+        ~TGive_Back() { Keep_Spare_Slots(T.Slots); }
+    } Give_Back{T};
     TScan* Scanned = nullptr;
     bool Saved_Error = F.Expression_Error;
     bool Ok = Fast_Tokenize(F, Source, T, Scanned, Entry == 'S' ? 1 : 2, true);

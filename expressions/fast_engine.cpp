@@ -145,8 +145,22 @@ TScan_Cache& Scan_Cache()
 
 }  // namespace
 
+std::vector<TSlot>& Spare_Slots()
+{
+    static std::vector<TSlot> Spare;
+    return Spare;
+}
+
+void Keep_Spare_Slots(std::vector<TSlot>& Slots)
+{
+    if (Slots.capacity() < Long_Template_Tokens || Slots.capacity() <= Spare_Slots().capacity()) return;
+    Slots.clear();
+    Spare_Slots().swap(Slots);
+}
+
 void Forget_Scans()
 {
+    std::vector<TSlot>().swap(Spare_Slots());
     Scan_Cache().Entries.clear();
     Scan_Cache().Text_Bytes = 0;
     Scan_Cache().Seen.clear();
@@ -160,26 +174,29 @@ TScan& Fast_Scan(TForm1& F, const std::string& Text, std::unique_ptr<TScan>& Own
     auto Found = Cache.Entries.find(Text);
     if (Found != Cache.Entries.end()) return Found->second;
     TScan S;
-    std::vector<std::string> Saved_Tokens;
+    std::vector<std::string> Saved_Tokens, Scanned;
     std::string Saved_Letters;
     Saved_Tokens.swap(F.Token_List);
     Saved_Letters.swap(F.Type_String);
+    // A long text has at most a token per character and one more: its table is made once,
+    // not copied at each growth. The table lives only until its tokens are put end to end.
+    if (Text.size() >= 65536) F.Token_List.reserve(Text.size() + 1);
     S.Ok = Scan_Tokens(F, Text);
-    S.Tokens.swap(F.Token_List);
+    Scanned.swap(F.Token_List);
     S.Letters.swap(F.Type_String);
     Saved_Tokens.swap(F.Token_List);
     Saved_Letters.swap(F.Type_String);
-    // A long text's table is kept at its size, not at the room its growth left (which the
-    // memory budget counts).
-    if (S.Tokens.capacity() - S.Tokens.size() > 4096) S.Tokens.shrink_to_fit();
+    S.Tokens.Assign(Scanned);
+    Scanned = std::vector<std::string>();
     // Each distinct spelling is put in upper case once, each distinct name kept once.
     S.Name_Of.assign(S.Tokens.size(), 0);
-    std::unordered_map<std::string, uint32_t> By_Spelling, By_Upper;
+    std::unordered_map<std::string_view, uint32_t> By_Spelling;
+    std::unordered_map<std::string, uint32_t> By_Upper;
     for (size_t I = 0; I < S.Tokens.size(); ++I) {
         if (S.Letters[I] != 'V' && S.Letters[I] != 'F' && S.Letters[I] != 'W') continue;
         uint32_t& Number = By_Spelling[S.Tokens[I]];
         if (Number == 0) {
-            std::string Upper = Upper_Case(S.Tokens[I]);
+            std::string Upper = Upper_Case(std::string(S.Tokens[I]));
             uint32_t& Same = By_Upper[Upper];
             if (Same == 0) {
                 S.System_Table.push_back(Is_System_Variable_Name(Upper));
@@ -207,9 +224,15 @@ int Template_Index(const TForm1& F, int Times) { return (F.Decimal_Separator == 
 void Build_Slots(TForm1& F, const TScan& S, int Times, std::vector<TSlot>& Slots)
 {
     Slots.clear();
+    std::vector<TSlot>& Spare = Spare_Slots();
+    if (S.Tokens.size() >= Long_Template_Tokens && Slots.capacity() < S.Tokens.size() &&
+        Spare.capacity() >= S.Tokens.size()) {
+        Slots.swap(Spare);
+        std::vector<TSlot>().swap(Spare);
+    }
     Slots.reserve(S.Tokens.size());
     for (size_t I = 0; I < S.Tokens.size(); ++I) {
-        TSlot Slot = Text_Slot(S.Tokens[I]);
+        TSlot Slot = Text_Slot(std::string(S.Tokens[I]));
         if (const uint32_t Name = S.Name_Of[I]; Name != 0) {
             Slot.Upper = &S.Upper_Table[Name - 1];
             Slot.System_Name = S.System_Table[Name - 1];
@@ -252,7 +275,7 @@ bool Fast_Tokenize(TForm1& F, const std::string& Text, TTokens& T, TScan*& Entry
                              "Erreur dans la s\xE9quence, mauvais caract\xE8re");
         // The tokens scanned before the bad character are left, as the literal engine does.
         T.Letters = S.Letters;
-        for (const std::string& Token : S.Tokens) T.Slots.push_back(Text_Slot(Token));
+        for (size_t I = 0; I < S.Tokens.size(); ++I) T.Slots.push_back(Text_Slot(std::string(S.Tokens[I])));
         return false;
     }
     T.Letters = S.Letters;
@@ -769,6 +792,7 @@ void Leave_Long(TTokens& T)
         Slots.push_back(std::move(T.Slots[K]));
         Letters += T.Long->Letter(K);
     }
+    Keep_Spare_Slots(T.Slots);
     T.Slots = std::move(Slots);
     T.Letters = std::move(Letters);
     T.Long.reset();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -40,10 +41,37 @@ struct TTokens {
 
 struct TOp;
 
+// The token texts of a scan, end to end in one text. (A program line, which a text to
+// scan comes from, is far below 4 GB.)
+struct TToken_Texts {
+    std::string Chars;
+    std::vector<uint32_t> Ends;
+
+    size_t size() const { return Ends.size(); }
+    std::string_view operator[](size_t I) const
+    {
+        const uint32_t Begin = I == 0 ? 0 : Ends[I - 1];
+        return std::string_view(Chars).substr(Begin, Ends[I] - Begin);
+    }
+    void Assign(const std::vector<std::string>& Tokens)
+    {
+        size_t Total = 0;
+        for (const std::string& T : Tokens) Total += T.size();
+        Chars.clear();
+        Chars.reserve(Total);
+        Ends.clear();
+        Ends.reserve(Tokens.size());
+        for (const std::string& T : Tokens) {
+            Chars += T;
+            Ends.push_back(static_cast<uint32_t>(Chars.size()));
+        }
+    }
+};
+
 // One distinct expression text, scanned.
 struct TScan {
     bool Ok = false;
-    std::vector<std::string> Tokens;
+    TToken_Texts Tokens;
     std::string Letters;
     // The names in upper case, each distinct one once, and whether it is a system variable's;
     // by token: 1 + the name's place there, 0 for a token that is no name.
@@ -94,6 +122,13 @@ inline const std::string& Upper_Name(const TScan& S, size_t I)
 
 // The upper-case form of a name token.
 inline std::string Upper_Of(const TSlot& S) { return S.Upper != nullptr ? *S.Upper : Upper_Case(S.Text); }
+
+// The table of slots of the last long list, kept for the next one: its memory is then in
+// place already, where a new table would have every page of it faulted in again. At most
+// one is kept, the largest; a new run drops it.
+std::vector<TSlot>& Spare_Slots();
+// Takes a long list's table (emptied) as the spare when it is larger than the one kept.
+void Keep_Spare_Slots(std::vector<TSlot>& Slots);
 
 // The scan of Text from the cache (or into Own when the cache is full).
 TScan& Fast_Scan(TForm1& F, const std::string& Text, std::unique_ptr<TScan>& Own);

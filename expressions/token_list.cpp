@@ -60,5 +60,8 @@ void TToken_List::Remove(uint32_t Token)
     if (N != End) Preceding[N] = P; else Tail = P;
     for (size_t I = Token + 1; I < Tree.size(); I += I & (~I + 1)) --Tree[I];
     --Present;
-    Known_Token = End;
+    // Tokens keep their order, so the remembered token moves up a place when one before it
+    // goes: a rewrite takes out the tokens after the one it keeps, whose place stays known.
+    if (Token == Known_Token) Known_Token = End;
+    else if (Known_Token != End && Token < Known_Token) --Known_Position;
 }

@@ -33,8 +33,8 @@ private:
     uint32_t Head = End, Tail = End;
     size_t Present = 0;
     size_t Top_Bit = 0;  // the highest power of two not above the tree's size
-    // The last position converted either way, while no token was taken out: a pass finds a
-    // token's position and its rewrite then asks for the tokens at and just after it.
+    // The last position converted either way, kept through removals of other tokens: a pass
+    // finds a token's position and its rewrite then asks for the tokens at and just after it.
     mutable size_t Known_Position = 0;
     mutable uint32_t Known_Token = End;
 };

@@ -2,6 +2,7 @@
 // addresses, variable values, strips quotes and localises number tokens.
 #include "expressions/expressions.h"
 
+#include <array>
 #include <cstdint>
 
 #include "execute/execute.h"
@@ -34,6 +35,24 @@ struct TScanner {
     TForm1& F;
     std::string Cur;
     TMode Mode = TMode::Outside;
+    // The last few names classified, with their letters: a long text writes the same names
+    // again and again, and a name's class depends on its spelling alone.
+    struct TKnown {
+        std::string Name;
+        char Letter = 0;
+    };
+    std::array<TKnown, 4> Known{};
+    unsigned Next_Known = 0;
+
+    char Letter_Of_Name()
+    {
+        for (const TKnown& K : Known)
+            if (K.Letter != 0 && K.Name == Cur) return K.Letter;
+        TKnown& K = Known[Next_Known++ % Known.size()];
+        K.Name = Cur;
+        K.Letter = Classify_Name(F, Upper_Case(Cur));
+        return K.Letter;
+    }
 
     void Push(const std::string& Token, char Letter)
     {
@@ -49,7 +68,7 @@ struct TScanner {
         case TMode::Number: Letter = 'N'; break;
         case TMode::Compare: Letter = 'C'; break;
         case TMode::Text: Letter = 'T'; break;
-        case TMode::Name: Letter = Classify_Name(F, Upper_Case(Cur)); break;
+        case TMode::Name: Letter = Letter_Of_Name(); break;
         case TMode::Outside: break;
         }
         Push(Cur, Letter);
@@ -69,7 +88,7 @@ struct TScanner {
 // Scans Text; false on a character that no token may hold outside a text.
 bool Scan_Tokens(TForm1& F, const std::string& Text)
 {
-    TScanner S{F, std::string(), TMode::Outside};
+    TScanner S{F, std::string(), TMode::Outside, {}, 0};
     bool Exponent = false;
     char Prev = 0;  // last character that was not a blank
     const size_t L = Text.size();

@@ -1,6 +1,6 @@
 // The token list long expressions are reduced on, against a plain vector of the tokens left:
 // positions and tokens convert into each other the same way whatever the order of the
-// conversions and removals (the list remembers its last conversion until a removal).
+// conversions and removals (the list remembers its last conversion through removals).
 #include <gtest/gtest.h>
 
 #include <algorithm>

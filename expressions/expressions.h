@@ -118,9 +118,15 @@ void Localize_Number(const TForm1& F, std::string& Token);
 // Scans Text into Token_List / Type_String and runs the substitution steps; on a bad
 // character raises Expression_Error with "Sequence error, bad character".
 void Tokenize_Expression(TForm1& F, const std::string& Text);
-// The scan alone (no substitution): appends to Token_List / Type_String; false on a bad
-// character.
-bool Scan_Tokens(TForm1& F, const std::string& Text);
+// Token texts end to end in one text, each ending where its entry of Ends says. (A program
+// line, which a text to scan comes from, is far below 4 GB.)
+struct TToken_Ends {
+    std::string Chars;
+    std::vector<uint32_t> Ends;
+};
+// The scan alone (no substitution): appends to Token_List (or, with Ends given, there) and
+// Type_String; false on a bad character.
+bool Scan_Tokens(TForm1& F, const std::string& Text, TToken_Ends* Ends = nullptr);
 // The decimal text of the storage address of a variable's value (ADR); false when Name is
 // not a variable.
 bool Variable_Address(TForm1& F, const std::string& Name, std::string& Address);

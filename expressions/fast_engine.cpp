@@ -174,20 +174,16 @@ TScan& Fast_Scan(TForm1& F, const std::string& Text, std::unique_ptr<TScan>& Own
     auto Found = Cache.Entries.find(Text);
     if (Found != Cache.Entries.end()) return Found->second;
     TScan S;
-    std::vector<std::string> Saved_Tokens, Scanned;
     std::string Saved_Letters;
-    Saved_Tokens.swap(F.Token_List);
     Saved_Letters.swap(F.Type_String);
-    // A long text has at most a token per character and one more: its table is made once,
-    // not copied at each growth. The table lives only until its tokens are put end to end.
-    if (Text.size() >= 65536) F.Token_List.reserve(Text.size() + 1);
-    S.Ok = Scan_Tokens(F, Text);
-    Scanned.swap(F.Token_List);
+    // The token texts are no longer than the text.
+    S.Tokens.Chars.reserve(Text.size());
+    S.Ok = Scan_Tokens(F, Text, &S.Tokens);
     S.Letters.swap(F.Type_String);
-    Saved_Tokens.swap(F.Token_List);
     Saved_Letters.swap(F.Type_String);
-    S.Tokens.Assign(Scanned);
-    Scanned = std::vector<std::string>();
+    // Kept at their size, not at the room growth left (which the memory budget counts).
+    if (S.Tokens.Chars.capacity() - S.Tokens.Chars.size() > 4096) S.Tokens.Chars.shrink_to_fit();
+    if (S.Tokens.Ends.capacity() - S.Tokens.Ends.size() > 4096) S.Tokens.Ends.shrink_to_fit();
     // Each distinct spelling is put in upper case once, each distinct name kept once.
     S.Name_Of.assign(S.Tokens.size(), 0);
     std::unordered_map<std::string_view, uint32_t> By_Spelling;
@@ -232,7 +228,9 @@ void Build_Slots(TForm1& F, const TScan& S, int Times, std::vector<TSlot>& Slots
     }
     Slots.reserve(S.Tokens.size());
     for (size_t I = 0; I < S.Tokens.size(); ++I) {
-        TSlot Slot = Text_Slot(std::string(S.Tokens[I]));
+        TSlot& Slot = Slots.emplace_back();
+        Slot.Text.assign(S.Tokens[I]);
+        Slot.Has_Text = true;
         if (const uint32_t Name = S.Name_Of[I]; Name != 0) {
             Slot.Upper = &S.Upper_Table[Name - 1];
             Slot.System_Name = S.System_Table[Name - 1];
@@ -246,7 +244,6 @@ void Build_Slots(TForm1& F, const TScan& S, int Times, std::vector<TSlot>& Slots
                 Slot.Has_Value = true;
             }
         }
-        Slots.push_back(std::move(Slot));
     }
 }
 

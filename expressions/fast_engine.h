@@ -41,30 +41,13 @@ struct TTokens {
 
 struct TOp;
 
-// The token texts of a scan, end to end in one text. (A program line, which a text to
-// scan comes from, is far below 4 GB.)
-struct TToken_Texts {
-    std::string Chars;
-    std::vector<uint32_t> Ends;
-
+// The token texts of a scan, end to end in one text.
+struct TToken_Texts : TToken_Ends {
     size_t size() const { return Ends.size(); }
     std::string_view operator[](size_t I) const
     {
         const uint32_t Begin = I == 0 ? 0 : Ends[I - 1];
         return std::string_view(Chars).substr(Begin, Ends[I] - Begin);
-    }
-    void Assign(const std::vector<std::string>& Tokens)
-    {
-        size_t Total = 0;
-        for (const std::string& T : Tokens) Total += T.size();
-        Chars.clear();
-        Chars.reserve(Total);
-        Ends.clear();
-        Ends.reserve(Tokens.size());
-        for (const std::string& T : Tokens) {
-            Chars += T;
-            Ends.push_back(static_cast<uint32_t>(Chars.size()));
-        }
     }
 };
 

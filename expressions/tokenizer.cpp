@@ -35,6 +35,7 @@ struct TScanner {
     TForm1& F;
     std::string Cur;
     TMode Mode = TMode::Outside;
+    TToken_Ends* Ends = nullptr;  // where the tokens go end to end, when not to Token_List
     // The last few names classified, with their letters: a long text writes the same names
     // again and again, and a name's class depends on its spelling alone.
     struct TKnown {
@@ -56,7 +57,12 @@ struct TScanner {
 
     void Push(const std::string& Token, char Letter)
     {
-        F.Token_List.push_back(Token);
+        if (Ends != nullptr) {
+            Ends->Chars += Token;
+            Ends->Ends.push_back(static_cast<uint32_t>(Ends->Chars.size()));
+        } else {
+            F.Token_List.push_back(Token);
+        }
         F.Type_String.push_back(Letter);
     }
 
@@ -86,9 +92,9 @@ struct TScanner {
 }  // namespace
 
 // Scans Text; false on a character that no token may hold outside a text.
-bool Scan_Tokens(TForm1& F, const std::string& Text)
+bool Scan_Tokens(TForm1& F, const std::string& Text, TToken_Ends* Ends)
 {
-    TScanner S{F, std::string(), TMode::Outside, {}, 0};
+    TScanner S{F, std::string(), TMode::Outside, Ends, {}, 0};
     bool Exponent = false;
     char Prev = 0;  // last character that was not a blank
     const size_t L = Text.size();

@@ -10,6 +10,8 @@
 // index out of range, a failing function, a conversion failure), the run simply stops and
 // the caller evaluates the text with the engine, which then does exactly what it always
 // does: nothing has happened yet that it could do differently.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -335,8 +337,10 @@ struct TBuilder {
     std::vector<TSymbol> Symbols;
     std::string Letters;
     TToken_List List;
-    // Each name of the text has one entry in Names, however often it is written.
-    std::unordered_map<std::string, uint32_t> Name_Numbers;
+    // Each name of the text has one entry in Names, however often it is written: by the
+    // scan's number of the name, 1 + its place in Names, or 0 before it is met.
+    const TScan& S;
+    std::vector<uint32_t> Name_Numbers;
 
     size_t Size() const { return List.Size(); }
     char Letter(size_t P) const { return P < Size() ? Letters[List.At(P)] : '\0'; }
@@ -478,9 +482,9 @@ bool TBuilder::Element(int Count, size_t P)
     static const char* const Patterns[] = {"V(N)", "V(N,N)", "V(N,N,N)"};
     if (!Matches(P, Patterns[Count - 1]) || Symbol(P).Register >= 0) return false;
     // The name: its position among the names of the text gives its guarded entry.
-    const auto Found = Name_Numbers.find(Name_At(P));
-    if (Found == Name_Numbers.end()) return false;
-    const size_t Which = Found->second;
+    const uint32_t Name = S.Name_Of[Symbols[List.At(P)].Token];
+    if (Name == 0 || Name_Numbers[Name - 1] == 0) return false;
+    const size_t Which = Name_Numbers[Name - 1] - 1;
     if (Dimensions_Of_Kind(E.Tables->Names[Which].Kind) != Count) return false;
     TInstruction I;
     I.Code = TCode::Element;
@@ -542,45 +546,46 @@ bool Load_Symbols(TForm1& F, TBuilder& B, const TScan& S)
     TCompiled_Expression& E = B.E;
     const TTokens& T = B.T;
     B.Letters = T.Letters;
-    // About a register a token (loads, literals, results): a long text's tables are reserved
-    // at once rather than copied as they grow.
-    if (T.Slots.size() >= Long_Template_Tokens) {
-        E.Tables->Registers.reserve(T.Slots.size());
-        E.Tables->Texts.reserve(T.Slots.size());
-        E.Tables->Info.reserve(T.Slots.size());
-        E.Tables->Code.reserve(T.Slots.size());
-    }
+    // About a register a token (loads, literals, results): the tables are reserved at once
+    // rather than copied as they grow.
+    E.Tables->Registers.reserve(T.Slots.size());
+    E.Tables->Texts.reserve(T.Slots.size());
+    E.Tables->Info.reserve(T.Slots.size());
+    E.Tables->Code.reserve(T.Slots.size());
     B.Symbols.reserve(T.Slots.size());
-    // The register of the first load of each name with each letter, by name number and letter.
-    std::unordered_map<uint64_t, int64_t> Loaded;
+    B.Name_Numbers.assign(S.Upper_Table.size(), 0);
+    // The register of the first load of each name, by its place in Names: as a number, as
+    // a text. A name written twice is read once: nothing can change it in between.
+    std::vector<std::array<int64_t, 2>> Loaded;
     for (size_t I = 0; I < T.Slots.size(); ++I) {
         TSymbol Symbol{-1, I};
         const TSlot& Slot = T.Slots[I];
         char Letter = T.Letters[I];
         if (S.Letters[I] == 'V') {
-            const std::string& Upper = Upper_Name(S, I);
-            auto [Entry, Is_New] = B.Name_Numbers.try_emplace(Upper, static_cast<uint32_t>(E.Tables->Names.size()));
-            if (Is_New) {
+            uint32_t& Place = B.Name_Numbers[S.Name_Of[I] - 1];
+            if (Place == 0) {
                 TName N;
-                N.Upper = Upper;
+                N.Upper = Upper_Name(S, I);
                 N.Index = Find_Variable_Upper(F, N.Upper);
                 N.Kind = N.Index == 0 ? Kind_None : F.Variables.Entries[static_cast<size_t>(N.Index)].Kind;
                 E.Tables->Names.push_back(N);
+                Loaded.push_back({-1, -1});
+                Place = static_cast<uint32_t>(E.Tables->Names.size());
             }
-            const uint32_t Number = Entry->second;
+            const uint32_t Number = Place - 1;
             const TName& N = E.Tables->Names[Number];
-            // A name written twice is read once: nothing can change it in between.
-            const uint64_t Key = uint64_t{Number} * 256 + static_cast<unsigned char>(Letter);
-            if (auto Found = Loaded.find(Key); Found != Loaded.end()) Symbol.Register = Found->second;
-            if (Symbol.Register < 0 && (Letter == 'N' || Letter == 'T')) {
-                TInstruction Load;
-                Load.Code = N.Kind == Kind_Integer ? TCode::Load_Integer
-                          : N.Kind == Kind_Real    ? TCode::Load_Real
-                                                   : TCode::Load_String;
-                if ((Letter == 'T') != (N.Kind == Kind_String)) return false;
-                Load.Variable.Name = Number;
-                Symbol.Register = B.Emit(Load, Letter);
-                Loaded.emplace(Key, Symbol.Register);
+            if (Letter == 'N' || Letter == 'T') {
+                int64_t& Register = Loaded[Number][Letter == 'T' ? 1 : 0];
+                if (Register < 0) {
+                    TInstruction Load;
+                    Load.Code = N.Kind == Kind_Integer ? TCode::Load_Integer
+                              : N.Kind == Kind_Real    ? TCode::Load_Real
+                                                       : TCode::Load_String;
+                    if ((Letter == 'T') != (N.Kind == Kind_String)) return false;
+                    Load.Variable.Name = Number;
+                    Register = B.Emit(Load, Letter);
+                }
+                Symbol.Register = Register;
             }
         } else if (Letter == 'N') {
             if (!Slot.Has_Value) return false;  // unreadable: reading it throws
@@ -681,6 +686,7 @@ std::vector<int> Uses_Of(const TCompiled_Expression& E)
 void Fuse_Int_Of_Quotient(TCompiled_Expression& E)
 {
     std::pmr::vector<TInstruction>& Code = E.Tables->Code;
+    if (std::none_of(Code.begin(), Code.end(), [](const TInstruction& I) { return I.Code == TCode::Int; })) return;
     const std::vector<int> Uses = Uses_Of(E);
     // The instruction each register comes from (a register is the target of one at most).
     std::vector<size_t> Made_By(E.Tables->Registers.size(), Code.size());
@@ -1336,7 +1342,7 @@ std::shared_ptr<TCompiled_Expression> Compile_Expression(TForm1& F, const std::s
     auto E = std::make_shared<TCompiled_Expression>();
     E->Entry = Entry;
     E->Separator = F.Decimal_Separator;
-    TBuilder B{*E, T, {}, {}, {}, {}};
+    TBuilder B{*E, T, {}, {}, {}, S, {}};
     if (!Load_Symbols(F, B, S) || !Play_Out(B, *Plan)) return nullptr;
     if (E->Tables->Registers.size() > Register_Numbers || E->Tables->Names.size() > Register_Numbers) return nullptr;
     const char Wanted = Entry == 'N' ? 'N' : Entry == 'S' ? 'T' : 'L';

@@ -2,6 +2,9 @@
 // cutters of READ, DIM and PRINT. Their quote and parenthesis rules differ on purpose.
 #include "execute/execute.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "state/form1.h"
 
 namespace {
@@ -38,11 +41,26 @@ std::string Trim_Left(const std::string& Text)
     return Text.substr(B);
 }
 
+// Only a to z change: the other letters of the 8-bit character set stay as they are.
+// Eight characters at a time: in each byte below 0x80, adding 0x1F sets the top bit from
+// 'a' on and adding 0x05 from '{' on; the bytes between lose 0x20.
 std::string Upper_Case(const std::string& Text)
 {
     std::string U = Text;
-    for (char& C : U)
-        if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
+    char* C = U.data();
+    const size_t Size = U.size();
+    constexpr uint64_t Ones = 0x0101010101010101ull, Tops = 0x8080808080808080ull;
+    size_t I = 0;
+    for (; I + 8 <= Size; I += 8) {
+        uint64_t W;
+        std::memcpy(&W, C + I, 8);
+        const uint64_t Low = W & ~Tops;
+        const uint64_t Lower = (Low + 0x1F * Ones) & ~(Low + 0x05 * Ones) & ~W & Tops;
+        W ^= Lower >> 2;
+        std::memcpy(C + I, &W, 8);
+    }
+    for (; I < Size; ++I)
+        if (C[I] >= 'a' && C[I] <= 'z') C[I] = static_cast<char>(C[I] - 'a' + 'A');
     return U;
 }
 

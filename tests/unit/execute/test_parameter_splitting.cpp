@@ -158,4 +158,25 @@ TEST(For_Header, Cuts_At_To_And_Step_Words)
     }
 }
 
+
+// Upper case by eight characters at a time: every byte value at every place of a word and
+// in the tail, against the rule a character at a time (a to z only, 8-bit letters kept).
+TEST(Upper_Case, Changes_A_To_Z_Only_At_Every_Place)
+{
+    auto One_By_One = [](std::string S) {
+        for (char& C : S)
+            if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
+        return S;
+    };
+    for (int Length = 0; Length <= 19; ++Length)
+        for (int Place = 0; Place < Length; ++Place)
+            for (int Byte = 0; Byte < 256; ++Byte) {
+                std::string S(static_cast<size_t>(Length), 'q');
+                S[static_cast<size_t>(Place)] = static_cast<char>(Byte);
+                if (Place > 0) S[static_cast<size_t>(Place - 1)] = static_cast<char>(255 - Byte);
+                ASSERT_EQ(Upper_Case(S), One_By_One(S)) << Length << " " << Place << " " << Byte;
+            }
+    EXPECT_EQ(Upper_Case("abc xyz {`@[ \xE9t\xE9 az"), "ABC XYZ {`@[ \xE9T\xE9 AZ");
+}
+
 }  // namespace

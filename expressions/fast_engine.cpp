@@ -847,9 +847,38 @@ void Publish(TForm1& F, TTokens& T)
 
 }  // namespace
 
+namespace {
+
+// A text that is a whole number of at most 15 digits (blanks around aside): its one token is
+// its value, which no pass changes. FOR headers, DIM bounds and the parameters of most
+// statements are written so.
+bool Plain_Whole_Number(const std::string& Text, double& X)
+{
+    size_t B = 0, E = Text.size();
+    while (B < E && static_cast<unsigned char>(Text[B]) <= ' ') ++B;
+    while (E > B && static_cast<unsigned char>(Text[E - 1]) <= ' ') --E;
+    if (B == E || E - B > 15) return false;
+    int64_t N = 0;
+    for (size_t I = B; I < E; ++I) {
+        if (Text[I] < '0' || Text[I] > '9') return false;
+        N = N * 10 + (Text[I] - '0');
+    }
+    X = static_cast<double>(N);
+    return true;
+}
+
+}  // namespace
+
 double Fast_Evaluate_Numeric(TForm1& F, const std::string& Text)
 {
     F.Expression_Error = false;
+    if (double X; Plain_Whole_Number(Text, X)) {
+        // What the passes would leave: the token as written, no error, nothing changed.
+        F.Token_List.assign(1, Trim(Text));
+        F.Type_String.assign(1, 'N');
+        F.Pass_Changed = false;
+        return X;
+    }
     TTokens T;
     TScan* Entry = nullptr;
     bool Scanned = Fast_Tokenize(F, Trim(Text), T, Entry, 2);

@@ -235,7 +235,7 @@ TEST(Scan_Cache, Holds_The_Texts_Of_One_Run)
     Source += "NEXT I\nEND\n";
     T.Run(Source);
     const size_t One_Run = Cached_Scans();
-    EXPECT_GT(One_Run, 50u);
+    EXPECT_GE(One_Run, 50u);  // the 50 right-hand sides (plain numbers are never scanned)
     T.Run("DIM Y\nY = 2 + 3\nEND\n");
     EXPECT_LT(Cached_Scans(), 5u);
     T.Run(Source);

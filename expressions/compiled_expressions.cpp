@@ -1315,7 +1315,13 @@ std::shared_ptr<TCompiled_Expression> Compile_Expression(TForm1& F, const std::s
 {
     // The same text the entry point scans.
     const std::string Source = Entry == 'N' ? Trim(Text) : Text;
+    double Plain = 0;
+    const bool Plain_Number = Entry == 'N' && Plain_Whole_Number(Source, Plain);
     std::unique_ptr<TScan> Own;
+    // A plain number is never scanned by its evaluations: seen here for the first time, it
+    // is cached at its second sighting, as any short text is.
+    if (Plain_Number) Fast_Scan(F, Source, Own);
+    Own.reset();
     TScan& S = Fast_Scan(F, Source, Own);
     if (Own != nullptr || !S.Ok) return nullptr;
     for (size_t I = 0; I < S.Tokens.size(); ++I) {
@@ -1337,6 +1343,10 @@ std::shared_ptr<TCompiled_Expression> Compile_Expression(TForm1& F, const std::s
     std::shared_ptr<const std::vector<TOp>> Plan;
     for (const auto& Known : S.Plans)
         if (Known.first == Key) Plan = Known.second;
+    if (Plan == nullptr && Plain_Number) {
+        static const auto No_Rewrites = std::make_shared<const std::vector<TOp>>();
+        Plan = No_Rewrites;
+    }
     if (Plan == nullptr) return nullptr;
 
     auto E = std::make_shared<TCompiled_Expression>();

@@ -847,11 +847,6 @@ void Publish(TForm1& F, TTokens& T)
 
 }  // namespace
 
-namespace {
-
-// A text that is a whole number of at most 15 digits (blanks around aside): its one token is
-// its value, which no pass changes. FOR headers, DIM bounds and the parameters of most
-// statements are written so.
 bool Plain_Whole_Number(const std::string& Text, double& X)
 {
     size_t B = 0, E = Text.size();
@@ -866,8 +861,6 @@ bool Plain_Whole_Number(const std::string& Text, double& X)
     X = static_cast<double>(N);
     return true;
 }
-
-}  // namespace
 
 double Fast_Evaluate_Numeric(TForm1& F, const std::string& Text)
 {

@@ -125,5 +125,10 @@ bool Fast_Tokenize(TForm1& F, const std::string& Text, TTokens& T, TScan*& Entry
 // Lists longer than this many tokens are reduced on a pattern index; tests set 0 to run every
 // list that way. Returns the threshold it replaces.
 size_t Set_Long_Reduction_Threshold(size_t Tokens);
+// A text that is a whole number of at most 15 digits (blanks around aside): its one token is
+// its value, which no pass changes. The numeric entry reads it without a scan (FOR headers,
+// DIM bounds and the parameters of most statements are written so), and so records no plan
+// for it: its plan is known, no rewrite at all.
+bool Plain_Whole_Number(const std::string& Text, double& X);
 // The guard key of a plan: entry letter, letters after substitution, kinds of names left.
 std::string Fast_Guard(TForm1& F, const TTokens& T, char Entry);

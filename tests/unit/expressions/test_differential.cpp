@@ -288,6 +288,30 @@ TEST(Differential, Compiled_Expression_Beyond_The_Register_Numbers)
     EXPECT_EQ(X, static_cast<double>(Terms));
 }
 
+// A plain whole number is evaluated without a scan and so records no plan: it compiles all
+// the same (a FOR header or a bound written so would otherwise keep its line from compiling),
+// whether or not it was evaluated before, and reads as the engine reads it.
+TEST(Differential, Plain_Numbers_Compile_Without_A_Recorded_Plan)
+{
+    TTest_Form T;
+    T.Run("END\n");
+    for (const char* Text : {"12", "  007 ", "999999999999999"}) {
+        for (int Evaluations = 0; Evaluations < 2; ++Evaluations) {
+            Forget_Scans();
+            double Engine = 0;
+            for (int K = 0; K < Evaluations; ++K) Engine = Fast_Evaluate_Numeric(T.F, Text);
+            std::shared_ptr<TCompiled_Expression> E = Compile_Expression(T.F, Text, 'N');
+            ASSERT_TRUE(E != nullptr) << Text << " after " << Evaluations;
+            double X = -1;
+            ASSERT_TRUE(Run_Compiled(T.F, *E, X));
+            EXPECT_EQ(X, Literal_Evaluate_Numeric(T.F, Text)) << Text;
+            if (Evaluations > 0) {
+                EXPECT_EQ(X, Engine);
+            }
+        }
+    }
+}
+
 // Declarations and removals change what a name finds: the compiled form hands over.
 TEST(Differential, Compiled_Expressions_Follow_Kind_Changes)
 {

@@ -97,14 +97,19 @@ std::string Decode_Program_Text(const std::string& Bytes)
 
 std::string Cp1252_To_Utf8(const std::string& Bytes)
 {
+    // Runs of ASCII, which is its own UTF-8, are copied whole.
     std::string Out;
     Out.reserve(Bytes.size());
-    for (char C : Bytes) {
-        unsigned char B = static_cast<unsigned char>(C);
-        if (B < 0x80) Out += C;
-        else if (B < 0xA0) Append_Utf8(Out, High_Controls[B - 0x80]);
+    size_t Run = 0;
+    for (size_t I = 0; I < Bytes.size(); ++I) {
+        const unsigned char B = static_cast<unsigned char>(Bytes[I]);
+        if (B < 0x80) continue;
+        Out.append(Bytes, Run, I - Run);
+        if (B < 0xA0) Append_Utf8(Out, High_Controls[B - 0x80]);
         else Append_Utf8(Out, B);
+        Run = I + 1;
     }
+    Out.append(Bytes, Run, std::string::npos);
     return Out;
 }
 

@@ -137,6 +137,10 @@ TEST(Source_Text, Utf8_Is_Converted_To_The_Code_Page)
     Lines = Split_Source_Text("A$=\"\xE9\"");
     EXPECT_EQ(Lines[0], "A$=\"\xE9\"");
     EXPECT_EQ(Cp1252_To_Utf8("\xE9\x80"), "\xC3\xA9\xE2\x82\xAC");
+    // ASCII runs before, between and after the 8-bit characters are kept whole.
+    EXPECT_EQ(Cp1252_To_Utf8("ab\xE9" "cd\x80\x80" "e"), "ab\xC3\xA9" "cd\xE2\x82\xAC\xE2\x82\xAC" "e");
+    EXPECT_EQ(Cp1252_To_Utf8(std::string("a\0b", 3)), std::string("a\0b", 3));
+    EXPECT_EQ(Cp1252_To_Utf8(""), "");
 }
 
 // Each sequence is decoded on its own: one stray byte spoils neither the rest of the file

@@ -143,13 +143,13 @@ TScan_Cache& Scan_Cache()
     return Cache;
 }
 
-}  // namespace
-
 std::vector<TSlot>& Spare_Slots()
 {
     static std::vector<TSlot> Spare;
     return Spare;
 }
+
+}  // namespace
 
 void Keep_Spare_Slots(std::vector<TSlot>& Slots)
 {

@@ -106,11 +106,9 @@ inline const std::string& Upper_Name(const TScan& S, size_t I)
 // The upper-case form of a name token.
 inline std::string Upper_Of(const TSlot& S) { return S.Upper != nullptr ? *S.Upper : Upper_Case(S.Text); }
 
-// The table of slots of the last long list, kept for the next one: its memory is then in
-// place already, where a new table would have every page of it faulted in again. At most
-// one is kept, the largest; a new run drops it.
-std::vector<TSlot>& Spare_Slots();
-// Takes a long list's table (emptied) as the spare when it is larger than the one kept.
+// Takes a long list's table of slots (emptied) as the spare one, kept for the next long
+// list: its memory is then in place already, where a new table would have every page of
+// it faulted in again. At most one is kept, the largest; a new run drops it.
 void Keep_Spare_Slots(std::vector<TSlot>& Slots);
 
 // The scan of Text from the cache (or into Own when the cache is full).

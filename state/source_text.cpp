@@ -95,6 +95,11 @@ std::string Decode_Program_Text(const std::string& Bytes)
     return Out;
 }
 
+bool Is_Ascii(const std::string& Text)
+{
+    return std::all_of(Text.begin(), Text.end(), [](char C) { return static_cast<unsigned char>(C) < 0x80; });
+}
+
 std::string Cp1252_To_Utf8(const std::string& Bytes)
 {
     // Runs of ASCII, which is its own UTF-8, are copied whole.
@@ -116,7 +121,7 @@ std::string Cp1252_To_Utf8(const std::string& Bytes)
 std::vector<std::string> Split_Source_Text(const std::string& Bytes)
 {
     // Plain ASCII, as most programs are, is its own decoding: it is split without a copy.
-    const bool Ascii = std::all_of(Bytes.begin(), Bytes.end(), [](char C) { return static_cast<unsigned char>(C) < 0x80; });
+    const bool Ascii = Is_Ascii(Bytes);
     std::string Decoded;
     if (!Ascii) Decoded = Decode_Program_Text(Bytes);
     const std::string& Text = Ascii ? Bytes : Decoded;

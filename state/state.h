@@ -19,6 +19,8 @@ std::string Decode_Program_Text(const std::string& Bytes);
 // valid UTF-8.
 bool Utf8_To_Cp1252(const std::string& Bytes, std::string& Out);
 std::string Cp1252_To_Utf8(const std::string& Bytes);
+// True when every byte is below 0x80: such a text is its own UTF-8 (and Latin-1).
+bool Is_Ascii(const std::string& Text);
 
 // --- Stopping from outside -------------------------------------------------------------
 // The one piece of state a signal handler or the timeout thread may touch.

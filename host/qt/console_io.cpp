@@ -2,7 +2,6 @@
 // and UTF-8, and the one-line dialog protocol.
 #include "host/qt/console_io.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -150,9 +149,7 @@ void Flush_Console_Output_If_Due()
 void Write_Console_Output(const std::string& Text, bool Stay_On_Line)
 {
     // ASCII, as most printed text is, is its own UTF-8.
-    const bool Ascii = std::all_of(Text.begin(), Text.end(),
-                                   [](char C) { return static_cast<unsigned char>(C) < 0x80; });
-    if (Ascii) {
+    if (Is_Ascii(Text)) {
         Write_Standard_Output(Text.data(), Text.size(), !Stay_On_Line);
         return;
     }

@@ -12,9 +12,7 @@
 inline QString To_QString(const std::string& Text)
 {
     // ASCII reads the same in Latin-1: most texts go over without an intermediate copy.
-    bool Ascii = true;
-    for (char C : Text) Ascii = Ascii && static_cast<unsigned char>(C) < 0x80;
-    if (Ascii) return QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size()));
+    if (Is_Ascii(Text)) return QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size()));
     const std::string Utf8 = Cp1252_To_Utf8(Text);
     return QString::fromUtf8(Utf8.data(), static_cast<qsizetype>(Utf8.size()));
 }
